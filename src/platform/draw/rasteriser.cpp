@@ -1,0 +1,89 @@
+#include "platform/draw/rasteriser.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <locale>
+#include <sstream>
+
+namespace plumwick {
+namespace {
+
+using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+/// Collects librsvg's complaint and throws it, naming the art file.
+class Complaint {
+public:
+    explicit Complaint(const Drawing& drawing) : drawing_(drawing) {}
+    ~Complaint() { g_clear_error(&error_); }
+    Complaint(const Complaint&) = delete;
+    Complaint& operator=(const Complaint&) = delete;
+
+    GError** slot() { return &error_; }
+    void throwIfAny() const {
+        if (error_) throw StageError("cannot draw " + drawing_.source + ": " + error_->message);
+    }
+
+private:
+    const Drawing& drawing_;
+    GError* error_ = nullptr;
+};
+
+// The scale goes into the document and the viewport is only the wanted region: librsvg sizes its
+// buffers by the viewport, so scaling the canvas would make a deep zoom cost seconds. The handle gets no
+// base address, so it can open no file.
+Handle parse(const Drawing& drawing, std::string_view text, const Matrix& m, const RsvgRectangle& viewport) {
+    const std::string_view markup = drawing.markup;
+    const std::size_t cut = drawing.textAt.value_or(markup.size());
+    std::ostringstream svg;
+    svg.imbue(std::locale::classic());
+    svg.precision(10);
+    svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << viewport.width << R"(" height=")"
+        << viewport.height << R"("><defs>)";
+    for (const auto& definition : drawing.definitions) svg << *definition;
+    svg << R"(</defs><g id="ink" transform="matrix()" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' '
+        << m.e << ' ' << m.f << ")\">" << markup.substr(0, cut) << escapedForMarkup(text)
+        << markup.substr(cut) << "</g></svg>";
+
+    const std::string document = std::move(svg).str();
+    Complaint complaint(drawing);
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(),
+                                            complaint.slot()),
+                  g_object_unref);
+    complaint.throwIfAny();
+    return handle;
+}
+
+bool usesFilter(const Drawing& drawing) {
+    return std::ranges::any_of(drawing.definitions,
+                               [](const auto& text) { return text->starts_with("<filter"); });
+}
+
+}  // namespace
+
+Rect inkBounds(const Drawing& drawing, std::string_view text) {
+    const RsvgRectangle viewport{0, 0, 1, 1};
+    RsvgRectangle ink{};
+    Complaint complaint(drawing);
+    rsvg_handle_get_geometry_for_layer(parse(drawing, text, {}, viewport).get(), "#ink", &viewport, &ink,
+                                       nullptr, complaint.slot());
+    complaint.throwIfAny();
+
+    const Rect bounds{ink.x, ink.y, ink.width, ink.height};
+    if (bounds.empty()) return {};
+    // A blur spreads beyond the shapes, and a slanted letter beyond its line.
+    return bounds.grown(usesFilter(drawing) ? std::max(bounds.width, bounds.height) / 4 : 2);
+}
+
+Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region) {
+    Bitmap bitmap(static_cast<int>(region.width), static_cast<int>(region.height));
+    const RsvgRectangle viewport{0, 0, region.width, region.height};
+    const Handle handle =
+        parse(drawing, text, Matrix::translation(-region.x, -region.y) * toPixels, viewport);
+    Complaint complaint(drawing);
+    rsvg_handle_render_document(handle.get(), canvasOn(bitmap).get(), &viewport, complaint.slot());
+    complaint.throwIfAny();
+    return bitmap;
+}
+
+}  // namespace plumwick
