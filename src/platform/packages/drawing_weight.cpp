@@ -1,0 +1,82 @@
+#include "platform/packages/drawing_weight.h"
+
+#include <pugixml.hpp>
+#include <set>
+
+#include "platform/packages/limits.h"
+
+namespace plumwick {
+namespace {
+
+using Names = std::set<std::string_view>;
+
+constexpr std::size_t kWeightOfAnElement = 100;
+constexpr std::size_t kWeightOfALetter = 50;
+constexpr std::size_t kWeightOfABuffer = 10000;
+constexpr int kDeepest = 64;
+
+/// Walks a drawing as the rasteriser will: a definition counts each time that something refers to it.
+class Scales {
+public:
+    explicit Scales(const Drawing& drawing) : source_(drawing.source) {
+        std::string text = "<defs>";
+        for (const auto& definition : drawing.definitions) text += *definition;
+        text += "</defs><g>" + drawing.markup + "</g>";
+        if (!document_.load_buffer(text.data(), text.size())) refuse("a drawing is malformed");
+        for (const pugi::xml_node definition : document_.child("defs").children()) {
+            definitions_.emplace(definition.attribute("id").value(), definition);
+        }
+    }
+
+    void weigh() { weighElement(document_.child("g"), 0); }
+
+private:
+    [[noreturn]] void refuse(const std::string& why) const { throw PackageError(source_ + ": " + why); }
+
+    void add(std::size_t weight) {
+        weight_ += weight;
+        if (weight_ > limits::kDrawingWeight) refuse("a drawing is too heavy");
+    }
+
+    void weighElement(pugi::xml_node node, int depth) {
+        static const Names allowed{
+            "g",        "use",  "path",  "rect",           "circle",         "ellipse", "line",     "polygon",
+            "polyline", "text", "tspan", "linearGradient", "radialGradient", "stop",    "clipPath", "mask"};
+        if (node.type() != pugi::node_element)
+            return add(kWeightOfALetter * std::string_view(node.value()).size());
+        if (!allowed.contains(node.name())) refuse(std::string("<") + node.name() + "> is not allowed");
+        if (depth > kDeepest) refuse("a drawing is nested too deeply, or places itself");
+
+        add(kWeightOfAnElement);
+        for (const auto attribute : node.attributes())
+            weighAttribute(attribute.name(), attribute.value(), depth);
+        for (const pugi::xml_node child : node.children()) weighElement(child, depth + 1);
+    }
+
+    void weighAttribute(std::string_view name, std::string_view value, int depth) {
+        static const Names unbounded{"style", "filter", "stroke-dasharray"};
+        static const Names buffered{"opacity", "mask", "clip-path", "mix-blend-mode", "isolation"};
+        if (unbounded.contains(name)) refuse(std::string(name) + " is not allowed");
+        // With an escape, a reference could be spelled so that only the rasteriser sees it.
+        if (value.find('\\') != std::string_view::npos) refuse("a backslash is not allowed");
+
+        add(value.size() + (buffered.contains(name) ? kWeightOfABuffer : 0));
+        const auto hash = value.find('#');
+        const bool refers = name == "href" || value.find('(') < hash;  // as a colour does not
+        if (!refers || hash == std::string_view::npos) return;
+        const auto target = definitions_.find(value.substr(hash + 1, value.find(')') - hash - 1));
+        if (target == definitions_.end()) refuse("a reference leads nowhere");
+        weighElement(target->second, depth + 1);
+    }
+
+    const std::string& source_;
+    pugi::xml_document document_;
+    std::map<std::string_view, pugi::xml_node> definitions_;
+    std::size_t weight_ = 0;
+};
+
+}  // namespace
+
+void checkWeight(const Drawing& drawing) { Scales(drawing).weigh(); }
+
+}  // namespace plumwick
