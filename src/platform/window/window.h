@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/draw/bitmap.h"
+#include "stage/geometry.h"
+
+namespace plumwick {
+
+/// The game's one window, which shows one bitmap stretched over all of it.
+class Window {
+public:
+    enum class Mode { FullScreen, Windowed };
+
+    /// Throws if there is no display.
+    explicit Window(Mode mode);
+
+    /// The bitmap to draw on, with as many pixels as the window now has.
+    const Bitmap& picture();
+    /// Puts the picture on the screen.
+    void present();
+    /// In the units that the mouse is reported in.
+    Point size() const;
+    void showHand(bool hand);
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video() { SDL_Quit(); }
+    };
+    template <typename T>
+    using Handle = std::unique_ptr<T, void (*)(T*)>;
+
+    Video video_;
+    Handle<SDL_Window> window_;
+    Handle<SDL_Renderer> output_;
+    Handle<SDL_Texture> texture_{nullptr, SDL_DestroyTexture};
+    Handle<SDL_Cursor> hand_;
+    std::optional<Bitmap> picture_;
+    bool handShown_ = false;
+};
+
+}  // namespace plumwick
