@@ -83,8 +83,8 @@ void Clip::removeFromParent() {
 
 void Clip::raiseToFront() {
     if (!parent_) return;
-    std::ranges::stable_partition(parent_->contents_,
-                                  [this](const Content& c) { return c.clip.get() != this; });
+    std::stable_partition(parent_->contents_.begin(), parent_->contents_.end(),
+                          [this](const Content& c) { return c.clip.get() != this; });
     stage_.changed();
 }
 
