@@ -1,0 +1,38 @@
+#include "platform/ads/house_ads.h"
+
+#include <utility>
+
+namespace plumwick {
+
+using namespace std::chrono_literals;
+
+void HouseAds::showBanner(const std::string& /*unit*/, int width, int height) {
+    if (!banner_) banner_ = stage_.make("shell/ad-banner", "banner");
+    stage_.root().add(banner_);
+    banner_->setSize(width, height);
+    banner_->moveTo({(kStageArea.width - width) / 2, kStageArea.height - height});
+}
+
+void HouseAds::loadInterstitial(const std::string& /*unit*/) {
+    interstitial_ = stage_.make("shell/ad-interstitial", "interstitial");
+}
+
+void HouseAds::showInterstitial() { show(std::exchange(interstitial_, {}), 3s); }
+
+void HouseAds::loadVideo(const std::string& /*unit*/) { video_ = stage_.make("shell/ad-video", "video"); }
+
+void HouseAds::showVideo() { show(std::exchange(video_, {}), 5s); }
+
+void HouseAds::show(const Clip::Ptr& ad, Duration length) {
+    if (!ad) return;
+    if (const Clip::Ptr earlier = std::exchange(showing_, ad).lock()) earlier->removeFromParent();
+    Clip& shown = stage_.root().add(ad);
+    if (banner_) banner_->raiseToFront();
+
+    const auto close = [&shown] { shown.removeFromParent(); };
+    shown.arm(Event::Press, "close", close);
+    shown.after(length, close);
+    shown.play();
+}
+
+}  // namespace plumwick

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "shell/level_host.h"
+
+namespace plumwick {
+
+/// The paged strip of level cards. Page 10 holds levels 1 and 2, page 0 the last two, page 11 the links.
+class LevelStrip {
+public:
+    static constexpr int kOpeningPage = 10;
+    using Chosen = std::function<void(int level)>;
+
+    LevelStrip(Clip& root, Chosen levelSelected) : root_(root), levelSelected_(std::move(levelSelected)) {}
+
+    static int pageOf(int level) { return kOpeningPage - (level - 1) / 2; }
+
+    /// Sets up the screen just entered, on the page last shown, with cards 1 ... selectCnt open.
+    void show(double selectCnt);
+    /// Chooses the page that the next visit shows.
+    void setPage(int page) { cc_ = page; }
+    int cc() const { return cc_; }
+    /// Where the strip rests on that page.
+    double aa() const;
+
+private:
+    void bigf();
+    void turn(int pages);
+    void showArrows();
+
+    Clip& root_;
+    Chosen levelSelected_;
+    int cc_ = 0;
+};
+
+}  // namespace plumwick
