@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "platform/art/attributes.h"
 #include "platform/packages/limits.h"
 
 namespace plumwick {
@@ -57,6 +58,10 @@ private:
         static const Names unbounded{"style", "filter", "stroke-dasharray"};
         static const Names buffered{"opacity", "mask", "clip-path", "mix-blend-mode", "isolation"};
         if (unbounded.contains(name)) refuse(std::string(name) + " is not allowed");
+        if (value.size() > limits::kAttributeBytes) refuse(std::string(name) + " is too long");
+        if ((name == "stroke-width" || name == "font-size") && parseNumber(value) > limits::kLargestPen) {
+            refuse(std::string(name) + " is too large");
+        }
         // With an escape, a reference could be spelled so that only the rasteriser sees it.
         if (value.find('\\') != std::string_view::npos) refuse("a backslash is not allowed");
 

@@ -10,6 +10,8 @@
 namespace plumwick {
 namespace {
 
+constexpr std::chrono::seconds kPatienceAtQuit{1};
+
 class StopWhenDropped : public PackageSource::Request {
 public:
     explicit StopWhenDropped(std::stop_source stop) : stop_(std::move(stop)) {}
@@ -28,13 +30,20 @@ struct HttpPackages::Job {
     std::future<Package> package;
     std::jthread thread;
 
+    bool dropped() const { return thread.get_stop_token().stop_requested(); }
     bool ended() const { return package.wait_for(Duration{}) == std::future_status::ready; }
 };
 
 HttpPackages::HttpPackages(Log log, std::function<void()> wake)
     : log_(std::move(log)), wake_(std::move(wake)) {}
 
-HttpPackages::~HttpPackages() = default;
+// A transfer stops at once, but a drawing on trial cannot be interrupted. Its thread owns all that it uses.
+HttpPackages::~HttpPackages() {
+    for (const auto& job : jobs_) job->thread.request_stop();
+    for (const auto& job : jobs_) {
+        if (job->package.wait_for(kPatienceAtQuit) != std::future_status::ready) job->thread.detach();
+    }
+}
 
 std::unique_ptr<PackageSource::Request> HttpPackages::fetch(const PackageAddress& address, LevelHost& host,
                                                             Loaded loaded) {
@@ -44,7 +53,7 @@ std::unique_ptr<PackageSource::Request> HttpPackages::fetch(const PackageAddress
     auto job = std::make_unique<Job>(Job{address.url, host, std::move(loaded), work.get_future()});
     job->thread = std::jthread([work = std::move(work), wake = wake_](const std::stop_token& stop) mutable {
         work(stop);
-        if (wake) wake();
+        if (wake && !stop.stop_requested()) wake();
     });
     return std::make_unique<StopWhenDropped>(jobs_.emplace_back(std::move(job))->thread.get_stop_source());
 }
@@ -55,12 +64,14 @@ void HttpPackages::poll() {
     for (auto found = nextEnded(); found != jobs_.end(); found = nextEnded()) {
         const std::unique_ptr<Job> job = std::move(*found);
         jobs_.erase(found);
-        if (!job->thread.get_stop_token().stop_requested()) complete(*job);
+        if (!job->dropped()) complete(*job);
     }
 }
 
 void HttpPackages::finish() {
-    for (const auto& job : jobs_) job->package.wait();
+    for (const auto& job : jobs_) {
+        if (!job->dropped()) job->package.wait();
+    }
     poll();
 }
 
