@@ -10,6 +10,8 @@ namespace {
 
 /// Up to this many pixels a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 2.2e6;
+/// Cairo makes no bitmap with a longer side, however thin.
+constexpr double kLongestSide = 32767;
 
 }  // namespace
 
@@ -36,7 +38,9 @@ const RasterCache::Raster& RasterCache::raster(const Piece& piece, const Matrix&
     }
 
     const Rect whole = wholePixels(linear.map(ink(piece)));
-    const Rect region = whole.width * whole.height <= kLargestWholePiece ? whole : wanted;
+    const bool small = whole.width * whole.height <= kLargestWholePiece &&
+                       std::max(whole.width, whole.height) <= kLongestSide;
+    const Rect region = small ? whole : wanted;
     rasters_.push_front({piece, linear, region, rasterise(*piece.first, piece.second, linear, region)});
     bytes_ += rasters_.front().bitmap.bytes();
     while (bytes_ > budget_ && rasters_.size() > 1) {
