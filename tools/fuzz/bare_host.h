@@ -20,6 +20,9 @@ public:
     void openMakerSearch() override {}
     void startClock(int /*level*/) override {}
     void stopClock(int /*level*/) override {}
+    void timerFunc(int /*level*/) override {}
+    TimerId tId(int /*level*/) const override { return 0; }
+    HostedLevel* bgClip() const override { return nullptr; }
     void incFunc() override {}
     void scoreFunc(int /*level*/) override {}
     void gotoScreen(std::string_view /*label*/) override { container_.removeFromParent(); }

@@ -33,6 +33,7 @@ inline constexpr std::chrono::seconds kDrawingTime{3};     ///< to draw everythi
 inline constexpr std::size_t kScriptBytes = 256U << 10U;
 inline constexpr std::size_t kScriptMemory = 8U << 20U;
 inline constexpr std::chrono::milliseconds kCallTime{250};
+inline constexpr std::chrono::milliseconds kTimeOfASave{10};
 inline constexpr int kCallbacks = 2000;  ///< handlers, frame actions, delays and tweens at one time
 inline constexpr int kJumpsInACall = 256;
 inline constexpr std::size_t kTextBytes = 200;

@@ -154,6 +154,8 @@ void Script::countJump() {
     if (++jumps_ > limits::kJumpsInACall) throw PackageError("too many jumps in one call");
 }
 
+void Script::countSave() { deadline_ -= limits::kTimeOfASave; }
+
 void Script::checkAlive() const {
     if (failure_) throw PackageError(*failure_);
 }

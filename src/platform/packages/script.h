@@ -25,6 +25,8 @@ public:
     Callback callback(int index);
     /// Every jump makes clips, and the old ones are kept until the event is over.
     void countJump();
+    /// A save waits for the disk, which the processor's clock does not see.
+    void countSave();
     /// Throws if a call that ran inside the present one has failed.
     void checkAlive() const;
 

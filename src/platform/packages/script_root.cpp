@@ -24,6 +24,12 @@ int forLevel(lua_State* lua) {
     return 0;
 }
 
+template <lua_CFunction operation>
+int saving(lua_State* lua) {
+    Script::of(lua).countSave();
+    return operation(lua);
+}
+
 // The call may be written with a dot or a colon.
 int gotoAndStop(lua_State* lua) {
     const std::string_view label = luaL_checkstring(lua, lua_istable(lua, 1) ? 2 : 1);
@@ -36,14 +42,15 @@ int random(lua_State* lua) {
     return 1;
 }
 
+bool isAssignment(lua_State* lua) { return lua_gettop(lua) == 3; }
+
 // Of the shell's own clips a script gets `visible` alone, so it cannot move or rewire the way out.
 template <Clip& (LevelHost::*clip)()>
 int accessVisible(lua_State* lua) {
-    const bool setting = lua_gettop(lua) == 3;
     if (luaL_checkstring(lua, 2) != std::string_view("visible"))
         throw PackageError("only visible is offered");
     LevelHost* host = hostInPlay(lua);
-    if (host && setting) (host->*clip)().setVisible(lua_toboolean(lua, 3));
+    if (host && isAssignment(lua)) (host->*clip)().setVisible(lua_toboolean(lua, 3));
     lua_pushboolean(lua, host && (host->*clip)().visible());
     return 1;
 }
@@ -57,8 +64,26 @@ void pushProxy(lua_State* lua, lua_CFunction access) {
     lua_setmetatable(lua, -2);
 }
 
+int accessClock(lua_State* lua, int level) {
+    LevelHost* host = hostInPlay(lua);
+    if (host && isAssignment(lua)) {
+        const auto change = luaL_checknumber(lua, 3) == 0 ? &LevelHost::stopClock : &LevelHost::startClock;
+        (host->*change)(level);
+    }
+    lua_pushinteger(lua, host ? host->tId(level) : 0);
+    return 1;
+}
+
+/// The members whose values change.
 int accessRoot(lua_State* lua) {
-    throw PackageError(std::string("the root has no ") + luaL_checkstring(lua, 2));
+    const std::string name = luaL_checkstring(lua, 2);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (name == numbered("tId", level)) return accessClock(lua, level);
+    }
+    if (name != "bgClip" || isAssignment(lua)) throw PackageError("the root does not offer " + name);
+    const HostedLevel* last = Script::of(lua).host().bgClip();
+    lua_pushstring(lua, last ? last->clip()->name().c_str() : nullptr);
+    return 1;
 }
 
 /// Pops a value into the table below it.
@@ -85,10 +110,12 @@ void offerRoot(lua_State* lua) {
     pushProxy(lua, guarded<accessVisible<&LevelHost::options>>);
     addMember(lua, "options");
     addOperation(lua, "interAdFun", guarded<plain<&LevelHost::interAdFun>>);
-    addOperation(lua, "incFunc", guarded<plain<&LevelHost::incFunc>>);
+    addOperation(lua, "incFunc", guarded<saving<plain<&LevelHost::incFunc>>>);
     addOperation(lua, "gotoAndStop", guarded<gotoAndStop>);
     for (int level = 1; level <= kLevelCount; ++level) {
-        addOperation(lua, numbered("scoreFunc", level), guarded<forLevel<&LevelHost::scoreFunc>>, level);
+        addOperation(lua, numbered("scoreFunc", level), guarded<saving<forLevel<&LevelHost::scoreFunc>>>,
+                     level);
+        addOperation(lua, numbered("timerFunc", level), guarded<forLevel<&LevelHost::timerFunc>>, level);
     }
     lua_setglobal(lua, "root");
 }
