@@ -12,6 +12,8 @@ namespace plumwick {
 inline constexpr int kLevelCount = 22;
 inline constexpr int kBuiltInLevels = 10;
 
+class HostedLevel;
+
 /// Everything that a level, built in or downloaded, may use of the root.
 class LevelHost {
 public:
@@ -22,6 +24,8 @@ public:
     virtual Clip& ophide() = 0;
     /// The options button. Only there while the level screen is.
     virtual Clip& options() = 0;
+    /// The last built-in level made, if any.
+    virtual HostedLevel* bgClip() const = 0;
 
     /// Shows an interstitial if one is loaded, else asks for one.
     virtual void interAdFun() = 0;
@@ -31,6 +35,10 @@ public:
     /// Gives `tIdN` a timer that calls `timerFuncN` once a second.
     virtual void startClock(int level) = 0;
     virtual void stopClock(int level) = 0;
+    /// The id of the level's timer, or 0 while its clock stands.
+    virtual TimerId tId(int level) const = 0;
+    /// Adds a second to the level's count.
+    virtual void timerFunc(int level) = 0;
     /// Saves progress.
     virtual void incFunc() = 0;
     /// Stops the level's clock and computes its score.

@@ -45,6 +45,10 @@ void Mainclass::interAdFun() {
     if (onLevelScreen()) ads_.interAdFunMain();
 }
 
+void Mainclass::timerFunc(int level) {
+    if (onLevelScreen() && level == lev_) progress_.timerFunc(level);
+}
+
 void Mainclass::incFunc() {
     if (onLevelScreen()) progress_.incFunc(lev_);
 }

@@ -30,10 +30,13 @@ public:
     Stage& stage() override { return root_.stage(); }
     Clip& ophide() override { return root_.child("ophide"); }
     Clip& options() override { return root_.child("options"); }
+    HostedLevel* bgClip() const override { return hosting_.bgClip(); }
     void interAdFun() override;
     void openMakerSearch() override { openLink(settings_.makerSearchLink); }
     void startClock(int level) override { clocks_.start(level); }
     void stopClock(int level) override { clocks_.stop(level); }
+    TimerId tId(int level) const override { return clocks_.tId(level); }
+    void timerFunc(int level) override;
     void incFunc() override;
     void scoreFunc(int level) override;
     void gotoScreen(std::string_view label) override;
@@ -45,8 +48,6 @@ public:
     std::string screen() const { return root_.label(); }
     /// The level on screen, if any.
     HostedLevel* currentLevel() const { return hosting_.current(); }
-    /// The last built-in level made, if any.
-    HostedLevel* bgClip() const { return hosting_.bgClip(); }
     /// A number by its full name, such as "lev" or "timeCount2".
     std::optional<double> field(std::string_view name) const;
 

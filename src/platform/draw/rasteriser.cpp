@@ -87,3 +87,6 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
 }
 
 }  // namespace plumwick
+
+// For builds with the leak checker: fontconfig links its caches by offsets, so they look lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

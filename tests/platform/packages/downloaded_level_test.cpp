@@ -77,8 +77,8 @@ TEST_F(DownloadedLevelTest, AFailedPackageLeavesTheOptionsAndTheBackKeyWorking) 
           "function start() root.gotoAndStop('nowhere') end"}) {
         SCOPED_TRACE(script);
         startGame(script);
-        play({"level 12", "wait 5000", "back", "tap no_btn", "tap options", "wait 1000", "tap closeOp",
-              "wait 5000", "tap options", "wait 1000", "tap levelSelectBtn"});
+        play({"level 12", "wait 5000", "back", "tap no_btn", "wait 1000", "tap options", "wait 1000",
+              "tap closeOp", "wait 5000", "tap options", "wait 1000", "tap levelSelectBtn"});
         EXPECT_EQ(get("screen"), "ok levelpage");
         EXPECT_EQ(get("root timeCount12"), "ok 0");
         EXPECT_THAT(log, ElementsAre(HasSubstr("level12.zip")));
@@ -87,18 +87,18 @@ TEST_F(DownloadedLevelTest, AFailedPackageLeavesTheOptionsAndTheBackKeyWorking) 
 
 TEST_F(DownloadedLevelTest, APackageNeitherCoversTheOptionsNorActsOnceLeft) {
     startGame("function start() level:after(3000, function() root.gotoAndStop('escapepage') end) end");
-    play({"level 12", "tap options", "wait 1000", "tap levelSelectBtn", "level 13", "wait 5000"});
+    play({"level 12", "wait 100"});
+    ASSERT_NE(game->level(), nullptr);
+    play({"tap options", "wait 1000", "tap levelSelectBtn", "level 13", "wait 5000"});
     EXPECT_EQ(get("screen"), "ok addlevel");
 }
 
 TEST_F(DownloadedLevelTest, ADownloadThatEndsAfterTheLevelScreenWasLeftIsDropped) {
     startGame(boathouse());
-    // On the stage's own clock, since the driver's would wait for the download.
-    game->game().skipToLevel(12);
-    game->stage().advanceTo(game->stage().now() + std::chrono::milliseconds{20});
+    play({"level 12"});
+    ASSERT_EQ(game->level(), nullptr) << "a download completes only at the next wait";
     game->game().gotoScreen("levelpage");
-    game->game().skipToLevel(13);
-    play({"wait 5000"});
+    play({"level 13", "wait 5000"});
     EXPECT_EQ(game->level(), nullptr);
     EXPECT_EQ(get("root timeCount12"), "ok 0");
     EXPECT_THAT(log, ElementsAre(HasSubstr("no digest")));

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include "playtest/temporary_folder.h"
+
 namespace plumwick {
 namespace {
 
@@ -23,9 +25,6 @@ std::string contentOf(const fs::path& file) {
 
 class JsonStoreTest : public testing::Test {
 protected:
-    JsonStoreTest() { fs::create_directories(folder); }
-    ~JsonStoreTest() override { fs::remove_all(folder); }
-
     JsonStore open() {
         return {file, [this](const std::string& line) { log.push_back(line); }};
     }
@@ -34,13 +33,13 @@ protected:
         store.flush();
     }
 
-    fs::path folder = fs::temp_directory_path() / numbered("plumwick-store-", getpid());
-    fs::path file = folder / "Vornel.json";
+    TemporaryFolder folder;
+    fs::path file = folder.path() / "Vornel.json";
     std::vector<std::string> log;
 };
 
 TEST_F(JsonStoreTest, WritesOnlyWhenFlushedAndReadsBackAfterARestart) {
-    file = folder / "first-run" / "Vornel.json";
+    file = folder.path() / "first-run" / "Vornel.json";
     JsonStore store = open();
     store.set("selectCnt", 22);
     store.set("gameScore1", 5000000);
