@@ -1,9 +1,20 @@
 #include "app/levels.h"
 
+#include "engine/level.h"
+#include "levels/level2/level2.h"
+
 namespace plumwick {
+namespace {
+
+void add(LevelRegistry& levels, const std::string& className, LevelPlan (*describe)()) {
+    levels.add(className, [describe](LevelHost& host) { return std::make_unique<Level>(host, describe()); });
+}
+
+}  // namespace
 
 LevelRegistry builtInLevels() {
     LevelRegistry levels;
+    add(levels, "level2", level2);
     return levels;
 }
 
