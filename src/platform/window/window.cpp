@@ -19,10 +19,14 @@ T* orThrow(T* made) {
 void prefer(const char* hint, const char* value) { SDL_SetHintWithPriority(hint, value, SDL_HINT_DEFAULT); }
 
 SDL_Window* openWindow(Window::Mode mode) {
-    const Uint32 kind = mode == Window::Mode::Windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow("Plumwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(kStageArea.width), static_cast<int>(kStageArea.height),
-                            kind | SDL_WINDOW_ALLOW_HIGHDPI);
+    const bool windowed = mode == Window::Mode::Windowed;
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kStageArea.width),
+                  static_cast<int>(kStageArea.height)};
+    // Where there is no window manager, nobody else would make it fill the screen.
+    if (!windowed) SDL_GetDisplayBounds(0, &area);
+    return SDL_CreateWindow(
+        "Plumwick", area.x, area.y, area.w, area.h,
+        (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP) | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace
