@@ -1,5 +1,7 @@
 #include "platform/packages/drawing_weight.h"
 
+#include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 #include <set>
 
@@ -29,9 +31,14 @@ public:
         }
     }
 
-    void weigh() { weighElement(document_.child("g"), 0); }
+    void weigh(double enlargement) { weighElement(document_.child("g"), {0, enlargement}); }
 
 private:
+    struct Place {
+        int depth;
+        double enlargement;
+    };
+
     [[noreturn]] void refuse(const std::string& why) const { throw PackageError(source_ + ": " + why); }
 
     void add(std::size_t weight) {
@@ -39,22 +46,24 @@ private:
         if (weight_ > limits::kDrawingWeight) refuse("a drawing is too heavy");
     }
 
-    void weighElement(pugi::xml_node node, int depth) {
+    void weighElement(pugi::xml_node node, Place place) {
         static const Names allowed{
             "g",        "use",  "path",  "rect",           "circle",         "ellipse", "line",     "polygon",
             "polyline", "text", "tspan", "linearGradient", "radialGradient", "stop",    "clipPath", "mask"};
         if (node.type() != pugi::node_element)
             return add(kWeightOfALetter * std::string_view(node.value()).size());
         if (!allowed.contains(node.name())) refuse(std::string("<") + node.name() + "> is not allowed");
-        if (depth > kDeepest) refuse("a drawing is nested too deeply, or places itself");
+        if (++place.depth > kDeepest) refuse("a drawing is nested too deeply, or places itself");
+        place.enlargement *= enlargementOf(parseTransform(node.attribute("transform").value()));
+        if (place.enlargement > limits::kEnlargement) refuse("a drawing is enlarged too much");
 
         add(kWeightOfAnElement);
         for (const auto attribute : node.attributes())
-            weighAttribute(attribute.name(), attribute.value(), depth);
-        for (const pugi::xml_node child : node.children()) weighElement(child, depth + 1);
+            weighAttribute(attribute.name(), attribute.value(), place);
+        for (const pugi::xml_node child : node.children()) weighElement(child, place);
     }
 
-    void weighAttribute(std::string_view name, std::string_view value, int depth) {
+    void weighAttribute(std::string_view name, std::string_view value, Place place) {
         static const Names unbounded{"style", "filter", "stroke-dasharray"};
         static const Names buffered{"opacity", "mask", "clip-path", "mix-blend-mode", "isolation"};
         if (unbounded.contains(name)) refuse(std::string(name) + " is not allowed");
@@ -71,7 +80,7 @@ private:
         if (!refers || hash == std::string_view::npos) return;
         const auto target = definitions_.find(value.substr(hash + 1, value.find(')') - hash - 1));
         if (target == definitions_.end()) refuse("a reference leads nowhere");
-        weighElement(target->second, depth + 1);
+        weighElement(target->second, place);
     }
 
     const std::string& source_;
@@ -82,6 +91,10 @@ private:
 
 }  // namespace
 
-void checkWeight(const Drawing& drawing) { Scales(drawing).weigh(); }
+void checkWeight(const Drawing& drawing, double enlargement) { Scales(drawing).weigh(enlargement); }
+
+double enlargementOf(const Matrix& matrix) {
+    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+}
 
 }  // namespace plumwick

@@ -28,6 +28,7 @@ inline constexpr int kClipNesting = 16;
 inline constexpr std::size_t kDrawingWeight = 1U << 20U;   ///< roughly bytes of markup, each placing counted
 inline constexpr std::size_t kAttributeBytes = 8U << 10U;  ///< a path costs the square of its length
 inline constexpr double kLargestPen = 1000;                ///< stroke width and font size
+inline constexpr double kEnlargement = 1000;               ///< by all transforms and motions together
 inline constexpr std::chrono::seconds kDrawingTime{3};     ///< to draw everything once
 
 inline constexpr std::size_t kScriptBytes = 256U << 10U;

@@ -140,6 +140,7 @@ TEST_F(PackageTest, ArtThatReachesOutsideOrCannotBeDrawnIsRefused) {
         {"<path d='M0 0h1e6' stroke='red' stroke-dasharray='.001'/>", "not allowed"},
         {"<path d='M0 0h9v9' stroke='red' stroke-width='1e12' stroke-linejoin='round'/>", "too large"},
         {"<path d='M0 0" + repeated("L9 700 1300 9", 999) + "'/>", "too long"},
+        {"<g data-motion='9: s=99'><rect transform='scale(99)'/></g>", "enlarged too much"},
         {multiplying, "too heavy"},
         {repeated("<g data-name='a'/>", 2001), "too many clips"},
     };
