@@ -21,6 +21,7 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     Clip& root() const { return *root_; }
+    ArtSource& art() const { return art_; }
     /// A new clip, not yet on screen, of the art so named (see ArtSource).
     Clip::Ptr make(const std::string& art, std::string name);
     Clip::Ptr make(std::shared_ptr<const Symbol> symbol, std::string name);

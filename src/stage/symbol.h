@@ -77,7 +77,7 @@ struct Symbol {
     bool erases = false;              ///< cuts its shape out of the siblings behind it
 };
 
-/// Where symbols come from.
+/// Where symbols come from. The threads that draw ahead ask too.
 class ArtSource {
 public:
     virtual ~ArtSource() = default;
