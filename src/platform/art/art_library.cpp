@@ -16,6 +16,7 @@ FileReader folderReader(std::filesystem::path folder) {
 }
 
 std::shared_ptr<const Symbol> ArtLibrary::symbol(const std::string& name) {
+    const std::lock_guard lock(mutex_);
     if (const auto known = symbols_.find(name); known != symbols_.end()) return known->second;
 
     const auto hash = name.find('#');

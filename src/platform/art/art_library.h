@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 
 #include "platform/art/symbol_builder.h"
 
@@ -17,6 +18,7 @@ public:
     std::shared_ptr<const Symbol> symbol(const std::string& name) override;
 
 private:
+    std::mutex mutex_;
     SvgFiles files_;
     SymbolBuilder builder_{files_};
     std::map<std::string, std::shared_ptr<const Symbol>> symbols_;

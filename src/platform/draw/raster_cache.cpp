@@ -1,53 +1,147 @@
 #include "platform/draw/raster_cache.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/draw/rasteriser.h"
 
 namespace plumwick {
 namespace {
 
-/// Up to this many pixels a piece is kept whole, so that it can slide in and out of sight.
-constexpr double kLargestWholePiece = 2.2e6;
-/// Cairo makes no bitmap with a longer side, however thin.
-constexpr double kLongestSide = 32767;
+constexpr double kBudgetPerScreenPixel = 16;
+/// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
+constexpr double kLargestWholePiece = 1.1;
+/// Counted for each piece, so that a clock's ever new texts are forgotten too.
+constexpr std::size_t kBytesOfAnEntry = 2048;
+
+std::size_t budgetFor(double screenPixels) {
+    return static_cast<std::size_t>(screenPixels * kBudgetPerScreenPixel);
+}
 
 }  // namespace
 
-Rect wholePixels(const Rect& rect) {
-    const double left = std::floor(rect.x);
-    const double top = std::floor(rect.y);
-    return {left, top, std::ceil(rect.right()) - left, std::ceil(rect.bottom()) - top};
+void RasterCache::fitTo(const Rect& screen) {
+    const Lock lock(mutex_);
+    screenPixels_ = std::max(areaOf(screen), areaOf(kStageArea));
 }
 
-Rect RasterCache::ink(const Piece& piece) {
-    auto known = inks_.find(piece);
-    if (known == inks_.end()) known = inks_.emplace(piece, inkBounds(*piece.first, piece.second)).first;
-    return known->second;
+std::size_t RasterCache::bytes() const {
+    const Lock lock(mutex_);
+    return bytes_;
 }
 
-const RasterCache::Raster& RasterCache::raster(const Piece& piece, const Matrix& linear, const Rect& wanted) {
-    const auto found = std::ranges::find_if(rasters_, [&](const Raster& raster) {
-        return raster.piece == piece && raster.linear == linear &&
-               raster.region.intersected(wanted) == wanted;
+std::size_t RasterCache::budget() const {
+    const Lock lock(mutex_);
+    return budgetFor(screenPixels_);
+}
+
+RasterCache::Match RasterCache::find(const Placement& placement) {
+    const Lock lock(mutex_);
+    Match found = match(placement);
+    found.busy = busy_.contains(placement.piece);
+    return found;
+}
+
+RasterCache::Match RasterCache::match(const Placement& placement) {
+    const auto known = entries_.find(placement.piece);
+    if (known == entries_.end()) return {};
+    Entry& entry = known->second;
+    entry.used = ++clock_;
+    if (placement.wanted(entry.ink).empty()) return {.exact = true};
+
+    Slot* best = nullptr;
+    for (Slot& slot : entry.slots) {
+        if (slot.raster->fits(placement, entry.ink)) {
+            slot.used = clock_;
+            return {slot.raster, true};
+        }
+        const bool nearer = !best || slot.raster->strain(placement) < best->raster->strain(placement);
+        if (nearer && slot.raster->covers(placement, entry.ink)) best = &slot;
+    }
+    if (!best) return {};
+    best->used = clock_;
+    return {best->raster};
+}
+
+RasterCache::RasterPtr RasterCache::make(const Placement& placement) {
+    Lock lock(mutex_);
+    for (;; finished_.wait(lock)) {
+        if (const Match found = match(placement); found.exact) return found.raster;
+        if (busy_.insert(placement.piece).second) break;
+    }
+    const auto release = [&] {
+        if (!lock) lock.lock();
+        busy_.erase(placement.piece);
+        finished_.notify_all();
+    };
+    try {
+        RasterPtr raster = draw(placement, lock);
+        release();
+        trim();
+        return raster;
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+// The slow steps run without the lock. The entry is safe meanwhile, because `trim` spares busy pieces.
+RasterCache::RasterPtr RasterCache::draw(const Placement& placement, Lock& lock) {
+    const Piece& piece = placement.piece;
+    if (!entries_.contains(piece)) {
+        lock.unlock();
+        const Rect ink = inkBounds(*piece.first, piece.second);
+        lock.lock();
+        entries_[piece] = {.ink = ink, .used = ++clock_};
+        bytes_ += kBytesOfAnEntry;
+    }
+    Entry& entry = entries_[piece];
+    if (placement.wanted(entry.ink).empty()) return nullptr;
+
+    const Rect region = regionFor(placement, entry);
+    lock.unlock();
+    auto raster = std::make_shared<const Raster>(piece, placement.linear(), region);
+    lock.lock();
+    entry.used = ++clock_;
+    entry.slots.push_back({raster, clock_});
+    bytes_ += raster->bytes();
+    return raster;
+}
+
+Rect RasterCache::regionFor(const Placement& placement, const Entry& entry) const {
+    const Rect whole = wholePixels(placement.linear().map(entry.ink));
+    if (areaOf(whole) <= kLargestWholePiece * screenPixels_) return whole;
+
+    // A large piece that is wanted again right beside its last part is sliding, and will slide further.
+    const Rect wanted = placement.wanted(entry.ink);
+    const bool sliding = std::ranges::any_of(entry.slots, [&](const Slot& slot) {
+        return sameScaleAndTurn(slot.raster->linear(), placement.toPixels) &&
+               areaOf(slot.raster->region().intersected(wanted)) > areaOf(wanted) * 0.8;
     });
-    if (found != rasters_.end()) {
-        rasters_.splice(rasters_.begin(), rasters_, found);
-        return rasters_.front();
-    }
+    return sliding ? wholePixels(wanted.grown(wanted.width / 4)).intersected(whole) : wanted;
+}
 
-    const Rect whole = wholePixels(linear.map(ink(piece)));
-    const bool small = whole.width * whole.height <= kLargestWholePiece &&
-                       std::max(whole.width, whole.height) <= kLongestSide;
-    const Rect region = small ? whole : wanted;
-    rasters_.push_front({piece, linear, region, rasterise(*piece.first, piece.second, linear, region)});
-    bytes_ += rasters_.front().bitmap.bytes();
-    while (bytes_ > budget_ && rasters_.size() > 1) {
-        bytes_ -= rasters_.back().bitmap.bytes();
-        rasters_.pop_back();
+// Frees an eighth more than it must, so that it is seldom needed.
+void RasterCache::trim() {
+    const std::size_t budget = budgetFor(screenPixels_);
+    if (bytes_ <= budget) return;
+    std::map<std::uint64_t, std::size_t> bytesByAge;
+    for (const auto& [piece, entry] : entries_) {
+        if (busy_.contains(piece)) continue;
+        bytesByAge[entry.used] += kBytesOfAnEntry;
+        for (const Slot& slot : entry.slots) bytesByAge[slot.used] += slot.raster->bytes();
     }
-    return rasters_.front();
+    std::uint64_t stale = 0;
+    for (const auto& [used, bytes] : bytesByAge) {
+        if (bytes_ <= budget - budget / 8) break;
+        bytes_ -= bytes;
+        stale = used;
+    }
+    for (auto& [piece, entry] : entries_) {
+        if (!busy_.contains(piece))
+            std::erase_if(entry.slots, [&](const Slot& slot) { return slot.used <= stale; });
+    }
+    std::erase_if(entries_,
+                  [&](const auto& item) { return item.second.used <= stale && !busy_.contains(item.first); });
 }
 
 }  // namespace plumwick

@@ -1,42 +1,60 @@
 #pragma once
 
-#include <list>
+#include <condition_variable>
 #include <map>
-#include <string>
+#include <mutex>
+#include <set>
 
-#include "platform/draw/bitmap.h"
-#include "stage/symbol.h"
+#include "platform/draw/raster.h"
 
 namespace plumwick {
 
-/// The smallest box of whole pixels around a rectangle.
-Rect wholePixels(const Rect& rect);
-
-/// Drawings as bitmaps at the scale shown. The ones used longest ago go when the budget is spent.
+/// The rasters made so far. Those used longest ago go when the budget is spent. Any thread may call.
 class RasterCache {
 public:
-    /// A drawing, with the text that it shows if it is a text field.
-    using Piece = std::pair<std::shared_ptr<const Drawing>, std::string>;
+    using RasterPtr = std::shared_ptr<const Raster>;
 
-    struct Raster {
-        Piece piece;
-        Matrix linear;  ///< scale and turn; moving a piece needs no new bitmap
-        Rect region;    ///< what the bitmap covers, in pixels from the drawing's origin
-        Bitmap bitmap;
+    /// What there is for a placement.
+    struct Match {
+        RasterPtr raster;    ///< the exact one, or else the nearest that covers it, or null
+        bool exact = false;  ///< without a raster: nothing of the piece is seen
+        bool busy = false;   ///< some thread is drawing the piece
     };
 
-    explicit RasterCache(std::size_t budget) : budget_(budget) {}
+    /// The budget grows with the screen.
+    void fitTo(const Rect& screen);
+    /// Never waits.
+    Match find(const Placement& placement);
+    /// The exact raster, made now if need be; null if nothing of the piece is seen.
+    RasterPtr make(const Placement& placement);
 
-    Rect ink(const Piece& piece);
-    /// A raster that covers `wanted`. It is good until the next call.
-    const Raster& raster(const Piece& piece, const Matrix& linear, const Rect& wanted);
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const;
+    std::size_t budget() const;
 
 private:
-    std::size_t budget_;
+    using Lock = std::unique_lock<std::mutex>;
+    struct Slot {
+        RasterPtr raster;
+        std::uint64_t used;
+    };
+    struct Entry {
+        Rect ink;
+        std::vector<Slot> slots;
+        std::uint64_t used = 0;
+    };
+
+    Match match(const Placement& placement);
+    RasterPtr draw(const Placement& placement, Lock& lock);
+    Rect regionFor(const Placement& placement, const Entry& entry) const;
+    void trim();
+
+    mutable std::mutex mutex_;
+    std::condition_variable finished_;
+    std::map<Piece, Entry> entries_;
+    std::set<Piece> busy_;
+    double screenPixels_ = areaOf(kStageArea);
     std::size_t bytes_ = 0;
-    std::map<Piece, Rect> inks_;
-    std::list<Raster> rasters_;  // the most recently used first
+    std::uint64_t clock_ = 0;
 };
 
 }  // namespace plumwick

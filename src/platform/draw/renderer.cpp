@@ -1,120 +1,109 @@
 #include "platform/draw/renderer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <atomic>
 
-#include "platform/draw/glow.h"
+#include "platform/draw/forecast.h"
 
 namespace plumwick {
 namespace {
 
-double opacityOf(const Clip& clip) { return clip.visible() ? clip.alpha() * clip.motion().alpha : 0; }
+using Urgency = Workers::Urgency;
 
-bool holdsEraser(const Clip& clip) {
-    return std::ranges::any_of(clip.contents(), [](const Clip::Content& content) {
-        return content.clip && content.clip->symbol().erases && content.clip->visible();
-    });
+/// A bitmap that is stretched or shrunk by more than this looks soft, or shimmers.
+constexpr double kTolerableStrain = 1.5;
+/// A piece of fewer pixels is drawn within the frame.
+constexpr double kLargePiece = 100'000;
+
+Rect screenOf(const Bitmap& target) {
+    return {0, 0, static_cast<double>(target.width()), static_cast<double>(target.height())};
 }
 
-Rect nearestPixels(const Rect& rect) {
-    const double left = std::round(rect.x);
-    const double top = std::round(rect.y);
-    return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
-}
-
-double pixelsPerStageUnit(const Clip& clip, const Matrix& toPixels) {
-    return (toPixels * clip.toStage().inverse().value_or(Matrix{})).a;
+// Without a flight, a large piece may be turned by a finger, or have landed before its picture was ready.
+bool mayStandIn(const Raster& raster, const Scene& piece) {
+    return piece.flying ||
+           (areaOf(raster.region()) > kLargePiece && raster.strain(piece.placement) <= kTolerableStrain);
 }
 
 }  // namespace
 
 void Renderer::draw(const Stage& stage, const Bitmap& target) {
-    const Rect screen{0, 0, static_cast<double>(target.width()), static_cast<double>(target.height())};
-    const Canvas canvas = canvasOn(target);
-    cairo_paint(canvas.get());
-    drawClip({canvas.get(), screen}, stage.root(),
-             Matrix::scaling(screen.width / kStageArea.width, screen.height / kStageArea.height));
+    cache_.fitTo(screenOf(target));
+    finish(sceneOf(stage, screenOf(target), Moment::Now), {}, target);
 }
 
-void Renderer::drawClip(const Sheet& sheet, const Clip& clip, const Matrix& parentToPixels) {
-    const Matrix toPixels = parentToPixels * clip.toParent();
-    if (opacityOf(clip) <= 0 || !toPixels.inverse()) return;
-    if (opacityOf(clip) < 1 || clip.glow() || clip.symbol().erases || holdsEraser(clip)) {
-        drawApart(sheet, clip, toPixels);
-    } else {
-        drawContents(sheet, clip, toPixels);
-    }
-}
-
-// Fading, glowing and erasing treat a clip as one picture, so it is put together on its own first.
-void Renderer::drawApart(const Sheet& sheet, const Clip& clip, const Matrix& toPixels) {
-    const double scale = pixelsPerStageUnit(clip, toPixels);
-    const int reach = clip.glow() ? glowReach(*clip.glow(), scale) : 0;
-    const Rect area =
-        wholePixels(extent(clip, toPixels).grown(reach + 1)).intersected(sheet.visible.grown(reach));
-    if (area.empty()) return;
-
-    const Bitmap picture(static_cast<int>(area.width), static_cast<int>(area.height));
-    const Canvas canvas = canvasOn(picture);
-    cairo_translate(canvas.get(), -area.x, -area.y);
-    drawContents({canvas.get(), area}, clip, toPixels);
-    if (clip.glow()) addGlow(picture, *clip.glow(), scale);
-
-    cairo_save(sheet.canvas);
-    if (clip.symbol().erases) cairo_set_operator(sheet.canvas, CAIRO_OPERATOR_DEST_OUT);
-    cairo_set_source_surface(sheet.canvas, picture.surface(), area.x, area.y);
-    cairo_paint_with_alpha(sheet.canvas, opacityOf(clip));
-    cairo_restore(sheet.canvas);
-}
-
-void Renderer::drawContents(Sheet sheet, const Clip& clip, const Matrix& toPixels) {
-    if (const auto& window = clip.symbol().window) {
-        sheet.visible = sheet.visible.intersected(nearestPixels(toPixels.map(*window)));
-    }
-    if (sheet.visible.empty()) return;
-
-    cairo_save(sheet.canvas);
-    cairo_rectangle(sheet.canvas, sheet.visible.x, sheet.visible.y, sheet.visible.width,
-                    sheet.visible.height);
-    cairo_clip(sheet.canvas);
-    for (const Clip::Content& content : clip.contents()) {
-        if (content.clip) {
-            drawClip(sheet, *content.clip, toPixels);
-        } else {
-            drawPiece(sheet, {content.layer->drawing, clip.text()}, toPixels);
+bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
+    cache_.fitTo(screenOf(target));
+    const Scene scene = sceneOf(stage, screenOf(target), Moment::Now);
+    Compositor::Rasters standIns;
+    std::deque<Workers::Job> jobs;
+    if (const Scene arrival = sceneOf(stage, screenOf(target), Moment::Arrival); arrival != scene) {
+        for (const Scene* piece : arrival.pieces()) {
+            const RasterCache::Match match = cache_.find(piece->placement);
+            if (!match.exact && !match.busy) jobs.push_back(jobFor(piece->placement));
         }
     }
-    cairo_restore(sheet.canvas);
-}
-
-// A piece's origin is put on a whole pixel, so that its bitmap is copied and never resampled.
-void Renderer::drawPiece(const Sheet& sheet, const RasterCache::Piece& piece, const Matrix& toPixels) {
-    const Matrix linear{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
-    const Point origin{std::round(toPixels.e), std::round(toPixels.f)};
-    const Rect ink = cache_.ink(piece);
-    const Rect wanted = wholePixels(linear.map(ink))
-                            .intersected(Matrix::translation(-origin.x, -origin.y).map(sheet.visible));
-    if (ink.empty() || wanted.empty()) return;
-
-    const RasterCache::Raster& raster = cache_.raster(piece, linear, wanted);
-    cairo_set_source_surface(sheet.canvas, raster.bitmap.surface(), origin.x + raster.region.x,
-                             origin.y + raster.region.y);
-    cairo_paint(sheet.canvas);
-}
-
-Rect Renderer::extent(const Clip& clip, const Matrix& toPixels) {
-    Rect box;
-    for (const Clip::Content& content : clip.contents()) {
-        if (!content.clip) {
-            box = box.united(toPixels.map(cache_.ink({content.layer->drawing, clip.text()})));
-        } else if (opacityOf(*content.clip) > 0) {
-            const Matrix inner = toPixels * content.clip->toParent();
-            const auto& glow = content.clip->glow();
-            const int reach = glow ? glowReach(*glow, pixelsPerStageUnit(*content.clip, inner)) : 0;
-            box = box.united(extent(*content.clip, inner).grown(reach));
+    for (const Scene* piece : scene.pieces()) {
+        const RasterCache::Match match = cache_.find(piece->placement);
+        if (match.exact) continue;
+        if (match.raster && mayStandIn(*match.raster, *piece)) {
+            standIns[piece] = match;
+            const bool willDo = piece->flying && match.raster->strain(piece->placement) <= kTolerableStrain;
+            if (!willDo && !match.busy) jobs.push_back(jobFor(piece->placement));
+        } else if (!match.busy) {
+            // This frame waits for it. The workers begin with the frontmost piece, this thread at the back.
+            jobs.push_front(jobFor(piece->placement));
         }
     }
-    return box;
+    workers_.replace(Urgency::ThisFrame, std::move(jobs));
+    finish(scene, standIns, target);
+    return standIns.empty();
+}
+
+// Makes the exact raster of every piece that has no stand-in, and paints.
+void Renderer::finish(const Scene& scene, Compositor::Rasters rasters, const Bitmap& target) {
+    for (const Scene* piece : scene.pieces()) {
+        if (rasters.contains(piece)) continue;
+        if (auto raster = cache_.make(piece->placement)) rasters[piece] = {std::move(raster), true};
+    }
+    compositor_.paint(scene, rasters, target);
+}
+
+Workers::Job Renderer::jobFor(const Placement& placement) {
+    return [this, placement] { cache_.make(placement); };
+}
+
+void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
+    const Rect screen = screenOf(target);
+    const Scene scene = sceneOf(stage, screen, Moment::Now);
+    Outlook outlook{stage.expected()};
+    for (const Scene* piece : scene.pieces()) {
+        if (piece->flying) return;  // the flight needs the workers, and this scale will not last
+        outlook.shown.emplace_back(piece->placement.piece.first.get(), piece->placement.linear());
+    }
+    if (outlook == outlook_) return;
+    outlook_ = std::move(outlook);
+
+    // Guesses stop short of the cache's budget, or the last of them would push out the first.
+    const auto allowance = std::make_shared<std::atomic<std::ptrdiff_t>>(cache_.budget() * 3 / 4);
+    const auto guess = [this, allowance](Urgency urgency, const std::vector<Placement>& placements) {
+        for (const Placement& placement : placements) {
+            workers_.add(urgency, [this, allowance, placement] {
+                const auto raster = *allowance > 0 ? cache_.make(placement) : nullptr;
+                if (raster) *allowance -= static_cast<std::ptrdiff_t>(raster->bytes());
+            });
+        }
+    };
+    workers_.replace(Urgency::NextTap, {});
+    workers_.replace(Urgency::Later, {});
+    for (const std::string& name : stage.expected()) {
+        workers_.add(Urgency::NextTap, [guess, &art = stage.art(), name, screen] {
+            const Forecast forecast = forecastOf(art, name, screen);
+            guess(Urgency::NextTap, forecast.first);
+            guess(Urgency::Later, forecast.later);
+        });
+    }
+    guess(Urgency::NextTap, unseenPieces(stage, screen));
 }
 
 }  // namespace plumwick

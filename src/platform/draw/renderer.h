@@ -1,30 +1,45 @@
 #pragma once
 
-#include "platform/draw/raster_cache.h"
-#include "stage/stage.h"
+#include "platform/draw/compositor.h"
+#include "platform/draw/workers.h"
 
 namespace plumwick {
 
-/// Draws the stage by compositing cached bitmaps. The window and every screenshot come from here.
+/// Draws the stage, stretched over the whole target, by compositing cached bitmaps. The window and every
+/// screenshot come from here. The stage's art must outlive a renderer that has drawn ahead.
 class Renderer {
 public:
-    /// Stretches the stage over the whole target.
+    /// The sharp picture, however long it takes. Starts no thread.
     void draw(const Stage& stage, const Bitmap& target);
 
+    /// The picture for a player. What is changing its scale or turn is stretched from the nearest bitmap at
+    /// hand, while other threads draw where it is heading. Returns whether the picture is the sharp one;
+    /// if not, draw again soon.
+    bool drawLive(const Stage& stage, const Bitmap& target);
+
+    /// Has other threads load and draw what the stage expects, and the other frames of what it shows.
+    /// Returns at once, and does nothing unless either has changed.
+    void drawAhead(const Stage& stage, const Bitmap& target);
+    void waitUntilIdle() { workers_.waitUntilIdle(); }
+
+    /// The memory that the cached pictures take.
+    std::size_t bytes() const { return cache_.bytes() + compositor_.bytes(); }
+
 private:
-    /// Where drawing goes, and the pixels of the screen that may be touched.
-    struct Sheet {
-        cairo_t* canvas;
-        Rect visible;
+    /// What the last drawing ahead was planned for.
+    struct Outlook {
+        std::vector<std::string> expected;
+        std::vector<std::pair<const Drawing*, Matrix>> shown;
+        bool operator==(const Outlook&) const = default;
     };
 
-    void drawClip(const Sheet& sheet, const Clip& clip, const Matrix& parentToPixels);
-    void drawApart(const Sheet& sheet, const Clip& clip, const Matrix& toPixels);
-    void drawContents(Sheet sheet, const Clip& clip, const Matrix& toPixels);
-    void drawPiece(const Sheet& sheet, const RasterCache::Piece& piece, const Matrix& toPixels);
-    Rect extent(const Clip& clip, const Matrix& toPixels);
+    void finish(const Scene& scene, Compositor::Rasters rasters, const Bitmap& target);
+    Workers::Job jobFor(const Placement& placement);
 
-    RasterCache cache_{40U << 20U};
+    RasterCache cache_;
+    Compositor compositor_;
+    Outlook outlook_;
+    Workers workers_;  // last, so that its threads end first
 };
 
 }  // namespace plumwick

@@ -53,8 +53,10 @@ void GameLoop::handle(const SDL_Event& event) {
 }
 
 void GameLoop::draw() {
-    renderer_.draw(stage_, window_.picture());
+    const Bitmap& picture = window_.picture();
+    if (!renderer_.drawLive(stage_, picture)) pacer_.invalidate();
     window_.present();
+    renderer_.drawAhead(stage_, picture);
 }
 
 }  // namespace plumwick

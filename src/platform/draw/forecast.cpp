@@ -1,0 +1,74 @@
+#include "platform/draw/forecast.h"
+
+#include "platform/draw/scene.h"
+
+namespace plumwick {
+namespace {
+
+/// Motions inside motions multiply the places where a piece may come to rest.
+constexpr int kMostLayers = 4000;
+
+class Forecaster {
+public:
+    Forecast take() { return std::move(forecast_); }
+
+    void addSymbol(const Symbol& symbol, const Matrix& toPixels, Rect visible, bool shown) {
+        visible = throughWindow(visible, symbol, toPixels);
+        if (visible.empty() || !toPixels.inverse()) return;
+        for (const Layer& layer : symbol.layers)
+            addLayer(symbol, layer, toPixels, visible, shown && layer.visible && layer.frames.contains(1));
+    }
+
+    void addUnseen(const Clip& clip, const Matrix& parentToPixels, Rect visible) {
+        const Matrix toPixels = parentToPixels * clip.toParent();
+        if (!clip.visible() || clip.alpha() <= 0) return addSymbol(clip.symbol(), toPixels, visible, false);
+        visible = throughWindow(visible, clip.symbol(), toPixels);
+        if (visible.empty() || !toPixels.inverse()) return;
+        for (const Layer& layer : clip.symbol().layers) {
+            if (!layer.frames.contains(clip.frame()) || !layer.motion.keys.empty())
+                addLayer(clip.symbol(), layer, toPixels, visible, false);
+        }
+        for (const Clip::Content& content : clip.contents()) {
+            if (content.clip) addUnseen(*content.clip, toPixels, visible);
+        }
+    }
+
+private:
+    void addLayer(const Symbol& owner, const Layer& layer, const Matrix& toPixels, const Rect& visible,
+                  bool shown) {
+        if (++layers_ > kMostLayers) return;
+        if (layer.drawing) {
+            const Piece piece{layer.drawing, owner.text.value_or("")};
+            (shown ? forecast_.first : forecast_.later).push_back({piece, toPixels, visible});
+            return;
+        }
+        const auto on = [&](int frame) {
+            return toPixels * (layer.pose.matrix() * layer.motion.at(frame).matrix());
+        };
+        addSymbol(*layer.symbol, on(1), visible, shown);
+        if (on(owner.frames) != on(1)) addSymbol(*layer.symbol, on(owner.frames), visible, false);
+    }
+
+    Forecast forecast_;
+    int layers_ = 0;
+};
+
+}  // namespace
+
+Forecast forecastOf(ArtSource& art, const std::string& name, const Rect& screen) {
+    // A view fills the room; a panel is drawn around its centre.
+    const Point origin = name.find("/pan") == std::string::npos ? Point{} : kRoomArea.centre();
+    const Matrix toPixels = stageToPixels(screen);
+    Forecaster forecaster;
+    forecaster.addSymbol(*art.symbol(name), toPixels * Matrix::translation(origin.x, origin.y),
+                         throughWindow(screen, {.window = kRoomArea}, toPixels), true);
+    return forecaster.take();
+}
+
+std::vector<Placement> unseenPieces(const Stage& stage, const Rect& screen) {
+    Forecaster forecaster;
+    forecaster.addUnseen(stage.root(), stageToPixels(screen), screen);
+    return forecaster.take().later;
+}
+
+}  // namespace plumwick

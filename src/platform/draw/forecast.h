@@ -1,0 +1,22 @@
+// Which pieces may be wanted soon, and where.
+#pragma once
+
+#include <vector>
+
+#include "platform/draw/placement.h"
+#include "stage/stage.h"
+
+namespace plumwick {
+
+struct Forecast {
+    std::vector<Placement> first;  ///< what is seen at once
+    std::vector<Placement> later;  ///< other frames, and hidden clips
+};
+
+/// For a view or a panel that is not yet on screen. Loads its art.
+Forecast forecastOf(ArtSource& art, const std::string& name, const Rect& screen);
+
+/// What the clips on screen hide or hold on their other frames.
+std::vector<Placement> unseenPieces(const Stage& stage, const Rect& screen);
+
+}  // namespace plumwick

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace plumwick {
+
+/// A few threads that take the most urgent job first, and sleep when there is none.
+/// They start with the first job. A job's error is dropped: whoever needs its result meets the error again.
+class Workers {
+public:
+    using Job = std::function<void()>;
+    enum class Urgency { ThisFrame, NextTap, Later };
+
+    /// Drops the jobs of this urgency that have not begun, and queues these.
+    void replace(Urgency urgency, std::deque<Job> jobs);
+    void add(Urgency urgency, Job job);
+    void waitUntilIdle();
+
+private:
+    void rouse();
+    void work(const std::stop_token& stop);
+    std::deque<Job>* firstQueue();
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::array<std::deque<Job>, 3> queues_;
+    int running_ = 0;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace plumwick
