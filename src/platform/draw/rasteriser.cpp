@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <locale>
 #include <sstream>
 
@@ -59,6 +60,23 @@ bool usesFilter(const Drawing& drawing) {
                                [](const auto& text) { return text->starts_with("<filter"); });
 }
 
+bool anchorsText(const Drawing& drawing) {
+    const auto anchors = [](const std::string& text) {
+        return text.find("text-anchor") != std::string::npos;
+    };
+    return anchors(drawing.markup) ||
+           std::ranges::any_of(drawing.definitions, [&](const auto& text) { return anchors(*text); });
+}
+
+// librsvg misplaces centred and right-aligned text that is stretched more one way than the other, as on
+// any screen of another shape than the stage. So it is given a larger, evenly scaled picture to draw, and
+// the surface squeezes that by these factors without its knowing.
+Point squeezeFor(const Drawing& drawing, const Matrix& m) {
+    const double ratio = std::clamp(std::hypot(m.a, m.c) / std::hypot(m.b, m.d), 0.25, 4.0);
+    if (!(std::abs(ratio - 1) > 0.005) || !anchorsText(drawing)) return {1, 1};
+    return ratio < 1 ? Point{ratio, 1} : Point{1, 1 / ratio};
+}
+
 }  // namespace
 
 Rect inkBounds(const Drawing& drawing, std::string_view text) {
@@ -77,11 +95,16 @@ Rect inkBounds(const Drawing& drawing, std::string_view text) {
 
 Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region) {
     Bitmap bitmap(static_cast<int>(region.width), static_cast<int>(region.height));
-    const RsvgRectangle viewport{0, 0, region.width, region.height};
-    const Handle handle =
-        parse(drawing, text, Matrix::translation(-region.x, -region.y) * toPixels, viewport);
+    const Point squeeze = squeezeFor(drawing, toPixels);
+    const RsvgRectangle viewport{0, 0, std::ceil(region.width / squeeze.x),
+                                 std::ceil(region.height / squeeze.y)};
+    const Matrix toViewport =
+        Matrix::scaling(1 / squeeze.x, 1 / squeeze.y) * Matrix::translation(-region.x, -region.y) * toPixels;
+    const Handle handle = parse(drawing, text, toViewport, viewport);
     Complaint complaint(drawing);
+    cairo_surface_set_device_scale(bitmap.surface(), squeeze.x, squeeze.y);
     rsvg_handle_render_document(handle.get(), canvasOn(bitmap).get(), &viewport, complaint.slot());
+    cairo_surface_set_device_scale(bitmap.surface(), 1, 1);
     complaint.throwIfAny();
     return bitmap;
 }
