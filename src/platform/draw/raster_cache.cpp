@@ -10,6 +10,8 @@ namespace {
 constexpr double kBudgetPerScreenPixel = 16;
 /// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 1.1;
+/// Cairo makes no bitmap with a longer side, however thin.
+constexpr double kLongestSide = 32767;
 /// Counted for each piece, so that a clock's ever new texts are forgotten too.
 constexpr std::size_t kBytesOfAnEntry = 2048;
 
@@ -109,7 +111,8 @@ RasterCache::RasterPtr RasterCache::draw(const Placement& placement, Lock& lock)
 
 Rect RasterCache::regionFor(const Placement& placement, const Entry& entry) const {
     const Rect whole = wholePixels(placement.linear().map(entry.ink));
-    if (areaOf(whole) <= kLargestWholePiece * screenPixels_) return whole;
+    const bool fits = std::max(whole.width, whole.height) <= kLongestSide;
+    if (fits && areaOf(whole) <= kLargestWholePiece * screenPixels_) return whole;
 
     // A large piece that is wanted again right beside its last part is sliding, and will slide further.
     const Rect wanted = placement.wanted(entry.ink);
