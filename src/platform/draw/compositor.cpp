@@ -34,14 +34,14 @@ void paintBitmap(cairo_t* canvas, const Bitmap& bitmap, const Matrix& m, const R
 
 }  // namespace
 
-void Compositor::paint(const Scene& scene, const Rasters& rasters, const Bitmap& target) {
+void Compositor::paint(const DrawnScene& scene, const Rasters& rasters, const Bitmap& target) {
     rasters_ = &rasters;
     scale_ = target.width() / kStageArea.width;
     ++frame_;
     unpack(kScreensKept * target.bytes());
     const Canvas canvas = canvasOn(target);
     cairo_paint(canvas.get());
-    for (const Scene& part : scene.parts) paintPart(canvas.get(), part);
+    for (const DrawnScene& part : scene.parts) paintPart(canvas.get(), part);
     std::erase_if(glowing_, [&](const Glowing& glowing) { return glowing.frame != frame_; });
 }
 
@@ -72,7 +72,7 @@ void Compositor::unpack(std::size_t budget) {
     for (const auto& raster : missing) unpacked_.emplace(raster, Unpacked{raster->unpack(), frame_});
 }
 
-void Compositor::paintPart(cairo_t* canvas, const Scene& part) {
+void Compositor::paintPart(cairo_t* canvas, const DrawnScene& part) {
     cairo_set_operator(canvas, part.erases ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
     if (part.isPiece()) {
         paintPiece(canvas, part, 1);
@@ -83,7 +83,7 @@ void Compositor::paintPart(cairo_t* canvas, const Scene& part) {
     }
 }
 
-void Compositor::paintPiece(cairo_t* canvas, const Scene& piece, double opacity) {
+void Compositor::paintPiece(cairo_t* canvas, const DrawnScene& piece, double opacity) {
     const auto found = rasters_->find(&piece);
     if (found == rasters_->end()) return;
     paintBitmap(canvas, unpacked_.at(found->second.raster).bitmap, toScreen(piece.placement, found->second),
@@ -91,30 +91,30 @@ void Compositor::paintPiece(cairo_t* canvas, const Scene& piece, double opacity)
 }
 
 // Fading, glowing and erasing treat a group as one picture, so it is put together on its own first.
-void Compositor::paintGroup(cairo_t* canvas, const Scene& group) {
+void Compositor::paintGroup(cairo_t* canvas, const DrawnScene& group) {
     const Rect area = extent(group);
     if (area.empty()) return;
     const auto paint = [&](const Bitmap& picture) {
         paintBitmap(canvas, picture, Matrix::translation(area.x, area.y), group.placement.visible,
                     group.opacity);
     };
-    const bool sharp = std::ranges::all_of(group.pieces(), [&](const Scene* piece) {
+    const bool sharp = std::ranges::all_of(group.pieces(), [&](const DrawnScene* piece) {
         return !rasters_->contains(piece) || rasters_->at(piece).exact;
     });
     if (group.glow && sharp) return paint(glowingPictureOf(group, area));
     paint(pictureOf(group, area));
 }
 
-Bitmap Compositor::pictureOf(const Scene& group, const Rect& area) {
+Bitmap Compositor::pictureOf(const DrawnScene& group, const Rect& area) {
     Bitmap picture(static_cast<int>(area.width), static_cast<int>(area.height));
     const Canvas canvas = canvasOn(picture);
     cairo_translate(canvas.get(), -area.x, -area.y);
-    for (const Scene& part : group.parts) paintPart(canvas.get(), part);
+    for (const DrawnScene& part : group.parts) paintPart(canvas.get(), part);
     if (group.glow) addGlow(picture, *group.glow, scale_);
     return picture;
 }
 
-const Bitmap& Compositor::glowingPictureOf(const Scene& group, const Rect& area) {
+const Bitmap& Compositor::glowingPictureOf(const DrawnScene& group, const Rect& area) {
     const auto known = std::ranges::find(glowing_, group, &Glowing::group);
     if (known == glowing_.end())
         return glowing_.emplace_back(Glowing{group, pictureOf(group, area), frame_}).picture;
@@ -122,14 +122,14 @@ const Bitmap& Compositor::glowingPictureOf(const Scene& group, const Rect& area)
     return known->picture;
 }
 
-Rect Compositor::extent(const Scene& part) const {
+Rect Compositor::extent(const DrawnScene& part) const {
     if (const auto found = rasters_->find(&part); found != rasters_->end()) {
         const Rect& region = found->second.raster->region();
         const Rect box = toScreen(part.placement, found->second).map(Rect{0, 0, region.width, region.height});
         return wholePixels(box).intersected(part.placement.visible);
     }
     Rect box;
-    for (const Scene& inner : part.parts) {
+    for (const DrawnScene& inner : part.parts) {
         if (!inner.erases) box = box.united(extent(inner));
     }
     return part.glow && !box.empty() ? box.grown(glowReach(*part.glow, scale_)) : box;

@@ -11,9 +11,9 @@ namespace plumwick {
 class Compositor {
 public:
     /// The raster to show for each piece of the scene that is in sight.
-    using Rasters = std::map<const Scene*, RasterCache::Match>;
+    using Rasters = std::map<const DrawnScene*, RasterCache::Match>;
 
-    void paint(const Scene& scene, const Rasters& rasters, const Bitmap& target);
+    void paint(const DrawnScene& scene, const Rasters& rasters, const Bitmap& target);
     std::size_t bytes() const;
 
 private:
@@ -23,17 +23,17 @@ private:
     };
     /// A blur is slow, and what glows seldom changes.
     struct Glowing {
-        Scene group;
+        DrawnScene group;
         Bitmap picture;
         std::uint64_t frame;
     };
 
-    void paintPart(cairo_t* canvas, const Scene& part);
-    void paintPiece(cairo_t* canvas, const Scene& piece, double opacity);
-    void paintGroup(cairo_t* canvas, const Scene& group);
-    Bitmap pictureOf(const Scene& group, const Rect& area);
-    const Bitmap& glowingPictureOf(const Scene& group, const Rect& area);
-    Rect extent(const Scene& part) const;
+    void paintPart(cairo_t* canvas, const DrawnScene& part);
+    void paintPiece(cairo_t* canvas, const DrawnScene& piece, double opacity);
+    void paintGroup(cairo_t* canvas, const DrawnScene& group);
+    Bitmap pictureOf(const DrawnScene& group, const Rect& area);
+    const Bitmap& glowingPictureOf(const DrawnScene& group, const Rect& area);
+    Rect extent(const DrawnScene& part) const;
     void unpack(std::size_t budget);
 
     const Rasters* rasters_ = nullptr;  // of the frame being painted

@@ -20,7 +20,7 @@ Rect screenOf(const Bitmap& target) {
 }
 
 // Without a flight, a large piece may be turned by a finger, or have landed before its picture was ready.
-bool mayStandIn(const Raster& raster, const Scene& piece) {
+bool mayStandIn(const Raster& raster, const DrawnScene& piece) {
     return piece.flying ||
            (areaOf(raster.region()) > kLargePiece && raster.strain(piece.placement) <= kTolerableStrain);
 }
@@ -34,16 +34,16 @@ void Renderer::draw(const Stage& stage, const Bitmap& target) {
 
 bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
     cache_.fitTo(screenOf(target));
-    const Scene scene = sceneOf(stage, screenOf(target), Moment::Now);
+    const DrawnScene scene = sceneOf(stage, screenOf(target), Moment::Now);
     Compositor::Rasters standIns;
     std::deque<Workers::Job> jobs;
-    if (const Scene arrival = sceneOf(stage, screenOf(target), Moment::Arrival); arrival != scene) {
-        for (const Scene* piece : arrival.pieces()) {
+    if (const DrawnScene arrival = sceneOf(stage, screenOf(target), Moment::Arrival); arrival != scene) {
+        for (const DrawnScene* piece : arrival.pieces()) {
             const RasterCache::Match match = cache_.find(piece->placement);
             if (!match.exact && !match.busy) jobs.push_back(jobFor(piece->placement));
         }
     }
-    for (const Scene* piece : scene.pieces()) {
+    for (const DrawnScene* piece : scene.pieces()) {
         const RasterCache::Match match = cache_.find(piece->placement);
         if (match.exact) continue;
         if (match.raster && mayStandIn(*match.raster, *piece)) {
@@ -61,8 +61,8 @@ bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
 }
 
 // Makes the exact raster of every piece that has no stand-in, and paints.
-void Renderer::finish(const Scene& scene, Compositor::Rasters rasters, const Bitmap& target) {
-    for (const Scene* piece : scene.pieces()) {
+void Renderer::finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target) {
+    for (const DrawnScene* piece : scene.pieces()) {
         if (rasters.contains(piece)) continue;
         if (auto raster = cache_.make(piece->placement)) rasters[piece] = {std::move(raster), true};
     }
@@ -75,9 +75,9 @@ Workers::Job Renderer::jobFor(const Placement& placement) {
 
 void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     const Rect screen = screenOf(target);
-    const Scene scene = sceneOf(stage, screen, Moment::Now);
+    const DrawnScene scene = sceneOf(stage, screen, Moment::Now);
     Outlook outlook{stage.expected()};
-    for (const Scene* piece : scene.pieces()) {
+    for (const DrawnScene* piece : scene.pieces()) {
         if (piece->flying) return;  // the flight needs the workers, and this scale will not last
         outlook.shown.emplace_back(piece->placement.piece.first.get(), piece->placement.linear());
     }

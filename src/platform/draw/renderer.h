@@ -33,7 +33,7 @@ private:
         bool operator==(const Outlook&) const = default;
     };
 
-    void finish(const Scene& scene, Compositor::Rasters rasters, const Bitmap& target);
+    void finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target);
     Workers::Job jobFor(const Placement& placement);
 
     RasterCache cache_;

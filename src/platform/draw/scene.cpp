@@ -30,7 +30,7 @@ class SceneBuilder {
 public:
     SceneBuilder(Moment moment, double scale) : moment_(moment), scale_(scale) {}
 
-    void addClip(Scene& scene, const Clip& clip, const Layer* layer, Surroundings around) const {
+    void addClip(DrawnScene& scene, const Clip& clip, const Layer* layer, Surroundings around) const {
         if (!clip.visible()) return;
         const Pose pose = clip.stage().tweens().destination(clip);
         const Pose motion = motionAhead(clip, layer);
@@ -43,10 +43,10 @@ public:
         if (opacity >= 1 && !clip.glow() && !clip.symbol().erases && !holdsEraser(clip))
             return addContents(scene, clip, around);
 
-        Scene group{.placement = {.visible = around.visible},
-                    .opacity = opacity,
-                    .glow = clip.glow(),
-                    .erases = clip.symbol().erases};
+        DrawnScene group{.placement = {.visible = around.visible},
+                         .opacity = opacity,
+                         .glow = clip.glow(),
+                         .erases = clip.symbol().erases};
         // What lies just out of sight still shines in.
         if (group.glow) around.visible = around.visible.grown(glowReach(*group.glow, scale_));
         addContents(group, clip, around);
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    void addContents(Scene& scene, const Clip& clip, Surroundings around) const {
+    void addContents(DrawnScene& scene, const Clip& clip, Surroundings around) const {
         around.visible = throughWindow(around.visible, clip.symbol(), around.toPixels);
         if (around.visible.empty()) return;
         for (const Clip::Content& content : clip.contents()) {
@@ -71,15 +71,15 @@ private:
     double scale_;
 };
 
-void gather(const Scene& scene, std::vector<const Scene*>& pieces) {
+void gather(const DrawnScene& scene, std::vector<const DrawnScene*>& pieces) {
     if (scene.isPiece()) pieces.push_back(&scene);
-    for (const Scene& part : scene.parts) gather(part, pieces);
+    for (const DrawnScene& part : scene.parts) gather(part, pieces);
 }
 
 }  // namespace
 
-std::vector<const Scene*> Scene::pieces() const {
-    std::vector<const Scene*> all;
+std::vector<const DrawnScene*> DrawnScene::pieces() const {
+    std::vector<const DrawnScene*> all;
     gather(*this, all);
     return all;
 }
@@ -88,9 +88,9 @@ Matrix stageToPixels(const Rect& screen) {
     return Matrix::scaling(screen.width / kStageArea.width, screen.height / kStageArea.height);
 }
 
-Scene sceneOf(const Stage& stage, const Rect& screen, Moment moment) {
+DrawnScene sceneOf(const Stage& stage, const Rect& screen, Moment moment) {
     const Matrix toPixels = stageToPixels(screen);
-    Scene scene;
+    DrawnScene scene;
     SceneBuilder(moment, toPixels.a).addClip(scene, stage.root(), nullptr, {toPixels, screen});
     return scene;
 }

@@ -8,18 +8,18 @@
 namespace plumwick {
 
 /// The picture as a plain value: a piece, or a group that fades, glows or erases as one.
-struct Scene {
+struct DrawnScene {
     Placement placement;  ///< a group has no piece
     bool flying = false;  ///< its scale or turn is on the way to another
-    std::vector<Scene> parts;
+    std::vector<DrawnScene> parts;
     double opacity = 1;
     std::optional<Glow> glow;
     bool erases = false;
 
     bool isPiece() const { return placement.piece.first != nullptr; }
     /// Every piece inside, back to front.
-    std::vector<const Scene*> pieces() const;
-    bool operator==(const Scene&) const = default;
+    std::vector<const DrawnScene*> pieces() const;
+    bool operator==(const DrawnScene&) const = default;
 };
 
 enum class Moment {
@@ -29,6 +29,6 @@ enum class Moment {
 
 /// Stretches the stage over the screen.
 Matrix stageToPixels(const Rect& screen);
-Scene sceneOf(const Stage& stage, const Rect& screen, Moment moment);
+DrawnScene sceneOf(const Stage& stage, const Rect& screen, Moment moment);
 
 }  // namespace plumwick
