@@ -8,7 +8,7 @@ namespace plumwick {
 namespace {
 
 /// How many screens of pixels stay unpacked, unless one frame needs more.
-constexpr std::size_t kScreensKept = 4;
+constexpr std::size_t kScreensKept = 3;
 
 /// From the raster's pixels to the screen's.
 Matrix toScreen(const Placement& placement, const RasterCache::Match& match) {

@@ -17,13 +17,18 @@ std::size_t checked(std::size_t result) {
     return result;
 }
 
+// A little at a time, because room for the worst case would be a second bitmap.
 std::vector<char> pack(const Bitmap& bitmap) {
-    // Left unfilled, so that the pages which the packer never reaches cost no memory.
-    const std::size_t room = ZSTD_compressBound(bitmap.bytes());
-    const auto buffer = std::make_unique_for_overwrite<char[]>(room);  // NOLINT(*-avoid-c-arrays)
-    const std::size_t size =
-        checked(ZSTD_compress(buffer.get(), room, bitmap.pixels(), bitmap.bytes(), kPackingLevel));
-    return {buffer.get(), buffer.get() + size};
+    constexpr std::size_t kStep = 256U << 10U;
+    std::vector<char> buffer(ZSTD_compressBound(std::min(kStep, bitmap.bytes())));
+    std::vector<char> packed;
+    for (std::size_t done = 0; done < bitmap.bytes(); done += kStep) {
+        const std::size_t size = checked(ZSTD_compress(buffer.data(), buffer.size(), bitmap.pixels() + done,
+                                                       std::min(kStep, bitmap.bytes() - done), kPackingLevel));
+        packed.insert(packed.end(), buffer.data(), buffer.data() + size);
+    }
+    packed.shrink_to_fit();
+    return packed;
 }
 
 bool holds(const Rect& outer, const Rect& inner) {

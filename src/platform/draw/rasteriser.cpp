@@ -10,6 +10,8 @@
 namespace plumwick {
 namespace {
 
+constexpr double kWidestBlur = 90;
+
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
 /// Collects librsvg's complaint and throws it, naming the art file.
@@ -89,8 +91,10 @@ Rect inkBounds(const Drawing& drawing, std::string_view text) {
 
     const Rect bounds{ink.x, ink.y, ink.width, ink.height};
     if (bounds.empty()) return {};
-    // A blur spreads beyond the shapes, and a slanted letter beyond its line.
-    return bounds.grown(usesFilter(drawing) ? std::max(bounds.width, bounds.height) / 4 : 2);
+    // A blur spreads beyond the shapes, a small one by more than their size; a slanted letter leaves its line.
+    const double size = std::max(bounds.width, bounds.height);
+    if (usesFilter(drawing)) return bounds.grown(std::max(size / 4, std::min(2 * size, kWidestBlur)));
+    return bounds.grown(2);
 }
 
 Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region) {

@@ -23,7 +23,8 @@ public:
     void waitUntilIdle() { workers_.waitUntilIdle(); }
 
     /// The memory that the cached pictures take.
-    std::size_t bytes() const { return cache_.bytes() + compositor_.bytes(); }
+    std::size_t packedBytes() const { return cache_.bytes(); }
+    std::size_t unpackedBytes() const { return compositor_.bytes(); }
 
 private:
     /// What the last drawing ahead was planned for.
