@@ -7,8 +7,8 @@
 namespace plumwick {
 namespace {
 
-/// How many screens of pixels stay unpacked, unless one frame needs more.
-constexpr std::size_t kScreensKept = 3;
+/// How many screens of pixels stay unpacked. What a frame needs beyond that is unpacked each time.
+constexpr std::size_t kScreensKept = 2;
 
 /// From the raster's pixels to the screen's.
 Matrix toScreen(const Placement& placement, const RasterCache::Match& match) {
@@ -38,7 +38,11 @@ void Compositor::paint(const DrawnScene& scene, const Rasters& rasters, const Bi
     rasters_ = &rasters;
     scale_ = target.width() / kStageArea.width;
     ++frame_;
-    unpack(kScreensKept * target.bytes());
+    for (const auto& [piece, match] : rasters) {
+        if (const auto kept = unpacked_.find(match.raster); kept != unpacked_.end())
+            kept->second.frame = frame_;
+    }
+    for (const auto& [piece, match] : rasters) keep(match.raster, kScreensKept * target.bytes());
     const Canvas canvas = canvasOn(target);
     cairo_paint(canvas.get());
     for (const DrawnScene& part : scene.parts) paintPart(canvas.get(), part);
@@ -51,25 +55,16 @@ std::size_t Compositor::bytes() const {
     return total;
 }
 
-// Room is made first, so that the old view and the new one are not in memory together.
-void Compositor::unpack(std::size_t budget) {
-    std::set<RasterCache::RasterPtr> missing;
-    std::size_t total = bytes();
-    for (const auto& [piece, match] : *rasters_) {
-        if (const auto known = unpacked_.find(match.raster); known != unpacked_.end()) {
-            known->second.frame = frame_;
-        } else if (missing.insert(match.raster).second) {
-            total += 4 * static_cast<std::size_t>(areaOf(match.raster->region()));
-        }
-    }
-    while (total > budget) {
+void Compositor::keep(const RasterCache::RasterPtr& raster, std::size_t budget) {
+    if (unpacked_.contains(raster)) return;
+    const std::size_t needed = 4 * static_cast<std::size_t>(areaOf(raster->region()));
+    while (bytes() + needed > budget) {
         const auto oldest =
             std::ranges::min_element(unpacked_, {}, [](const auto& item) { return item.second.frame; });
-        if (oldest == unpacked_.end() || oldest->second.frame == frame_) break;
-        total -= oldest->second.bitmap.bytes();
+        if (oldest == unpacked_.end() || oldest->second.frame == frame_) return;
         unpacked_.erase(oldest);
     }
-    for (const auto& raster : missing) unpacked_.emplace(raster, Unpacked{raster->unpack(), frame_});
+    unpacked_.emplace(raster, Unpacked{raster->unpack(), frame_});
 }
 
 void Compositor::paintPart(cairo_t* canvas, const DrawnScene& part) {
@@ -86,8 +81,13 @@ void Compositor::paintPart(cairo_t* canvas, const DrawnScene& part) {
 void Compositor::paintPiece(cairo_t* canvas, const DrawnScene& piece, double opacity) {
     const auto found = rasters_->find(&piece);
     if (found == rasters_->end()) return;
-    paintBitmap(canvas, unpacked_.at(found->second.raster).bitmap, toScreen(piece.placement, found->second),
-                extent(piece), opacity);
+    const RasterCache::Match& match = found->second;
+    const auto paint = [&](const Bitmap& bitmap) {
+        paintBitmap(canvas, bitmap, toScreen(piece.placement, match), extent(piece), opacity);
+    };
+    if (const auto kept = unpacked_.find(match.raster); kept != unpacked_.end())
+        return paint(kept->second.bitmap);
+    paint(match.raster->unpack());
 }
 
 // Fading, glowing and erasing treat a group as one picture, so it is put together on its own first.

@@ -34,7 +34,7 @@ private:
     Bitmap pictureOf(const DrawnScene& group, const Rect& area);
     const Bitmap& glowingPictureOf(const DrawnScene& group, const Rect& area);
     Rect extent(const DrawnScene& part) const;
-    void unpack(std::size_t budget);
+    void keep(const RasterCache::RasterPtr& raster, std::size_t budget);
 
     const Rasters* rasters_ = nullptr;  // of the frame being painted
     double scale_ = 1;

@@ -23,8 +23,9 @@ std::vector<char> pack(const Bitmap& bitmap) {
     std::vector<char> buffer(ZSTD_compressBound(std::min(kStep, bitmap.bytes())));
     std::vector<char> packed;
     for (std::size_t done = 0; done < bitmap.bytes(); done += kStep) {
-        const std::size_t size = checked(ZSTD_compress(buffer.data(), buffer.size(), bitmap.pixels() + done,
-                                                       std::min(kStep, bitmap.bytes() - done), kPackingLevel));
+        const std::size_t size =
+            checked(ZSTD_compress(buffer.data(), buffer.size(), bitmap.pixels() + done,
+                                  std::min(kStep, bitmap.bytes() - done), kPackingLevel));
         packed.insert(packed.end(), buffer.data(), buffer.data() + size);
     }
     packed.shrink_to_fit();

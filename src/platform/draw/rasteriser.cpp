@@ -91,7 +91,8 @@ Rect inkBounds(const Drawing& drawing, std::string_view text) {
 
     const Rect bounds{ink.x, ink.y, ink.width, ink.height};
     if (bounds.empty()) return {};
-    // A blur spreads beyond the shapes, a small one by more than their size; a slanted letter leaves its line.
+    // A blur spreads beyond the shapes, a small one by more than their size; a slanted letter leaves its
+    // line.
     const double size = std::max(bounds.width, bounds.height);
     if (usesFilter(drawing)) return bounds.grown(std::max(size / 4, std::min(2 * size, kWidestBlur)));
     return bounds.grown(2);

@@ -11,7 +11,7 @@ namespace {
 using Urgency = Workers::Urgency;
 
 /// A bitmap that is stretched or shrunk by more than this looks soft, or shimmers.
-constexpr double kTolerableStrain = 1.5;
+constexpr double kTolerableStrain = 2;
 /// A piece of fewer pixels is drawn within the frame.
 constexpr double kLargePiece = 100'000;
 

@@ -8,7 +8,7 @@ namespace plumwick {
 namespace {
 
 /// Each one holds a room-sized bitmap or two while it works.
-constexpr std::size_t kThreads = 3;
+constexpr std::size_t kThreads = 2;
 
 // Bitmaps come and go by the megabyte. In one heap that is not handed back, each reuses the pages of the
 // last: a heap for every thread costs 18 MiB more, and fresh pages cost more time than painting them.

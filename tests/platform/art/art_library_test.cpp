@@ -72,7 +72,8 @@ TEST(ArtLibrary, EachPlacingOfASharedDrawingHasItsOwnStateAndTheSamePicture) {
 }
 
 TEST(ArtLibrary, ATextFieldStartsWithItsContentAndInheritsItsLettering) {
-    ArtLibrary art(inlineArt({{"a/view", R"(<g font-size="33"><text data-name="code">1 &lt; 2</text></g>)"}}));
+    ArtLibrary art(
+        inlineArt({{"a/view", R"(<g font-size="33"><text data-name="code">1 &lt; 2</text></g>)"}}));
     const Symbol& field = *art.symbol("a/view")->layers.at(0).symbol;
     const Drawing& drawing = *field.layers.at(0).drawing;
 

@@ -18,7 +18,8 @@ constexpr std::uint32_t kBlue = 0x0000FF;
 const std::map<std::string, std::string> kArt{
     {"t/red", R"(<rect width="1334" height="750" fill="#f00"/>)"},
     {"t/key", R"(<rect width="40" height="40" fill="#f00"/>)"},
-    {"t/dark", R"(<rect width="1147" height="659" fill="#00f"/><circle data-name="beam" data-erase="" r="50"/>)"},
+    {"t/dark",
+     R"(<rect width="1147" height="659" fill="#00f"/><circle data-name="beam" data-erase="" r="50"/>)"},
     {"t/slot", R"(<g data-name="slot" data-window="10 10 20 20"><use href="red.svg"/></g>)"},
     {"t/pair", R"(<use href="key.svg" data-name="a"/><use href="key.svg" data-name="b" x="20"/>)"},
     {"t/spread", R"svg(
@@ -121,7 +122,8 @@ TEST_F(RendererTest, ADeepZoomFliesOnStandInsAndLandsSharp) {
                         {&Pose::y, -300 * share}});
         for (int step = 1; step < 10; ++step) {
             stage.advanceTo(stage.now() + 100ms);
-            EXPECT_FALSE(renderer.drawLive(stage, screen));
+            const bool sharp = renderer.drawLive(stage, screen);
+            EXPECT_FALSE(sharp && factor > 1);  // the way back may meet bitmaps from the way in
             const Point inSpot = shop.child("spot").toStage().map(Point{900, 330});
             EXPECT_EQ(pixel(std::lround(inSpot.x), std::lround(inSpot.y)), kRed) << step;
             EXPECT_NE(pixel(20, 20), kBlack) << step;
@@ -141,6 +143,7 @@ TEST_F(RendererTest, AMotionFliesTooAndIsSharpWhereverItIsStopped) {
     EXPECT_FALSE(renderer.drawLive(stage, screen));
 
     vane.stop();
+    renderer.waitUntilIdle();
     renderer.drawLive(stage, screen);
     renderer.waitUntilIdle();
     EXPECT_TRUE(renderer.drawLive(stage, screen));
@@ -177,7 +180,7 @@ TEST_F(RendererTest, TheCachesStayBoundedAndWhatTheyDroppedIsDrawnAgain) {
         noise.set(&Pose::scaleX, 1 + step % 40 * 0.001);
         renderer.draw(stage, screen);
         EXPECT_LT(renderer.packedBytes(), 10U << 20U);
-        EXPECT_LT(renderer.unpackedBytes(), 12U << 20U);
+        EXPECT_LT(renderer.unpackedBytes(), 8U << 20U);
     }
     EXPECT_TRUE(screenIsWhatANewRendererDraws());
 }
