@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "platform/ads/house_ads.h"
 #include "platform/art/art_library.h"
+#include "platform/draw/heap.h"
 #include "platform/packages/http_packages.h"
 #include "platform/sound/sdl_sound.h"
 #include "platform/store/json_store.h"
@@ -42,6 +43,7 @@ fs::path artFolder() {
 }
 
 void play(Window::Mode mode) {
+    shareOneHeap();
     ArtLibrary art(folderReader(artFolder()));
     Window window(mode);
     Stage stage(art, std::random_device{}());

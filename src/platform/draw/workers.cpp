@@ -1,25 +1,14 @@
 #include "platform/draw/workers.h"
 
-#include <malloc.h>
-
 #include <algorithm>
+
+#include "platform/draw/heap.h"
 
 namespace plumwick {
 namespace {
 
 /// Each one holds a room-sized bitmap or two while it works.
 constexpr std::size_t kThreads = 2;
-
-// Bitmaps come and go by the megabyte. In one heap that is not handed back, each reuses the pages of the
-// last: a heap for every thread costs 18 MiB more, and fresh pages cost more time than painting them.
-void shareOneHeap() {
-#ifdef __GLIBC__
-    constexpr int kLargestBitmap = 32 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, kLargestBitmap);
-    mallopt(M_TRIM_THRESHOLD, 2 * kLargestBitmap);
-#endif
-}
 
 void attempt(const Workers::Job& job) {
     try {
