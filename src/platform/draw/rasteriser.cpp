@@ -116,5 +116,6 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
 
 }  // namespace plumwick
 
-// For builds with the leak checker: fontconfig links its caches by offsets, so they look lost.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// For builds with the leak checker: fontconfig links its caches by offsets, so they look lost, and
+// the D-Bus library, which SDL keeps the screen awake through, leaves a read buffer behind at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }

@@ -34,10 +34,11 @@ void SdlSound::prepare(const Log& log) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device_ == 0) {
         log(std::string("no sound device, so no music: ") + SDL_GetError());
-        return;
+    } else {
+        playback_.load(synthesise(bgSound()));
+        SDL_PauseAudioDevice(device_, 0);
     }
-    playback_.load(synthesise(bgSound()));
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_TLSCleanup();  // SDL does this only for threads of its own making
 }
 
 }  // namespace plumwick
