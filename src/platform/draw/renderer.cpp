@@ -77,8 +77,10 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     const Rect screen = screenOf(target);
     const DrawnScene scene = sceneOf(stage, screen, Moment::Now);
     Outlook outlook{stage.expected()};
+    bool flight = false;
     for (const DrawnScene* piece : scene.pieces()) {
-        if (piece->flying) return;  // the flight needs the workers, and this scale will not last
+        flight = flight || piece->flying;
+        if (piece->flying) continue;
         outlook.shown.emplace_back(piece->placement.piece.first.get(), piece->placement.linear());
     }
     if (outlook == outlook_) return;
@@ -103,7 +105,8 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
             guess(Urgency::Later, forecast.later);
         });
     }
-    guess(Urgency::NextTap, unseenPieces(stage, screen));
+    // A scale that is only passing is not worth drawing for.
+    if (!flight) guess(Urgency::NextTap, unseenPieces(stage, screen));
 }
 
 }  // namespace plumwick

@@ -152,8 +152,11 @@ TEST_F(RendererTest, AMotionFliesTooAndIsSharpWhereverItIsStopped) {
 
 TEST_F(RendererTest, ExpectedViewsPanelsAndTheirOtherFramesAreDrawnAhead) {
     stage.expect({"t/missing", "t/cupboard", "t/panel1_mc"});
+    Clip& vane = show("t/vane");
+    vane.play();  // something that keeps turning must not hold it up
     renderer.drawAhead(stage, screen);
     renderer.waitUntilIdle();
+    vane.removeFromParent();
     const std::size_t ahead = renderer.packedBytes();
 
     Clip& room = stage.root().add(stage.makeGroup("room", kRoomArea));
