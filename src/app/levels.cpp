@@ -1,6 +1,7 @@
 #include "app/levels.h"
 
 #include "engine/level.h"
+#include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 
 namespace plumwick {
@@ -14,6 +15,7 @@ void add(LevelRegistry& levels, const std::string& className, LevelPlan (*descri
 
 LevelRegistry builtInLevels() {
     LevelRegistry levels;
+    add(levels, "level1", level1);
     add(levels, "level2", level2);
     return levels;
 }

@@ -4,6 +4,7 @@ namespace plumwick {
 
 const std::map<int, Walkthrough>& walkthroughs() {
     static const std::map<int, Walkthrough> all{
+        {1, walkthrough<1>},  // the traveller's flat
         {2, walkthrough<2>},  // the harbour office
     };
     return all;
