@@ -1,12 +1,8 @@
 // The traveller's flat: its computer, its two kinds of turning tiles, and what hides the back button.
-#include "levels/level1/flags.h"
 #include "levels/level_fixture.h"
 
 namespace plumwick {
 namespace {
-
-using flat::c;
-using flat::h;
 
 class Level1 : public testing::Test, public Play {
 protected:
@@ -41,7 +37,7 @@ TEST_F(Level1, TheComputerWakesWhenTheNoteIsReadInFrontOfItAndTakesItsCodeOnce) 
 }
 
 TEST_F(Level1, TheMapStartsAskewIgnoresPressesInMidTurnAndLocksOnceSolved) {
-    ASSERT_TRUE(walkUntil(h(20)));
+    ASSERT_TRUE(walkUntil(Flag{"h20"}));
     EXPECT_THAT(mapAngles(), testing::Each(testing::AnyOf(90, 180, -90)));
 
     const double before = player.clip("p1").rotation();
@@ -53,7 +49,7 @@ TEST_F(Level1, TheMapStartsAskewIgnoresPressesInMidTurnAndLocksOnceSolved) {
     EXPECT_FALSE(player.clip("route").visible());
 
     player.rotateTo({"p", 9});
-    EXPECT_TRUE(player.has(c(20)));
+    EXPECT_TRUE(player.has({"c20"}));
     EXPECT_TRUE(player.clip("route").visible());
     player.tap("p5");
     player.wait(1s);
@@ -61,7 +57,7 @@ TEST_F(Level1, TheMapStartsAskewIgnoresPressesInMidTurnAndLocksOnceSolved) {
 }
 
 TEST_F(Level1, TheFishBoxSnapsToQuartersAndOpensOnlyByATurnAfterTheMessageWasRead) {
-    ASSERT_TRUE(walkUntil(flat::t(23)));
+    ASSERT_TRUE(walkUntil(Flag{"t23"}));
     player.openPanel(23);
     for (int press = 0; press < 4; ++press) {  // from each quarter in turn
         const double before = player.clip("f1").rotation();
@@ -77,20 +73,20 @@ TEST_F(Level1, TheFishBoxSnapsToQuartersAndOpensOnlyByATurnAfterTheMessageWasRea
     player.closePanel();
     player.examine(10);
     player.openPanel(23);
-    EXPECT_FALSE(player.has(c(17)));
+    EXPECT_FALSE(player.has({"c17"}));
     player.rotateTo({"f", 4}, answer);
     EXPECT_TRUE(player.canTap("sobj17_mc"));
     EXPECT_FALSE(player.holds(10));
 }
 
 TEST_F(Level1, EitherKnobFitsEitherShutterButNoShutterTakesTwo) {
-    ASSERT_TRUE(walkUntil(flat::t(21)));
+    ASSERT_TRUE(walkUntil(Flag{"t21"}));
     player.go({"forw_btn", "hit12"});
     player.useOn(21, 14);
     player.go({"forw_btn", "hit12"});
     EXPECT_FALSE(player.canTap("hitstobj14"));
     player.useOn(12, 15);
-    EXPECT_TRUE(player.has(c(12)));
+    EXPECT_TRUE(player.has({"c12"}));
     EXPECT_EQ(driver.run("get ads"), "ok banner load-interstitial");  // the shape board's, and no other
 }
 

@@ -1,11 +1,7 @@
-#include "levels/level1/flags.h"
 #include "walkthroughs/walkthroughs.h"
 
 namespace plumwick {
 namespace {
-
-using flat::c;
-using flat::h;
 
 // Some close-ups hide the back button until what they offer has been taken.
 void finishCloseUp(Player& p) {
@@ -14,7 +10,7 @@ void finishCloseUp(Player& p) {
 }
 
 void unlockComputer(Player& p) {
-    if (!p.has(h(1))) {
+    if (!p.has({"h1"})) {
         p.go({"hit6"});
         p.take(3);
         p.examine(3);
@@ -24,7 +20,7 @@ void unlockComputer(Player& p) {
         p.tap("press_btn");
     }
     p.go({"forw_btn", "hit14"});
-    if (!p.has(c(2))) p.dial({"r", 3, "_mc"}, {6, 3, 10});
+    if (!p.has({"c2"})) p.dial({"r", 3, "_mc"}, {6, 3, 10});
     p.take(14);
 }
 
@@ -60,9 +56,9 @@ void followTheMap(Player& p) {
     }
     p.go({"forw_btn", "hit10"});
     if (p.holds(20)) p.useOn(20, 7);
-    if (!p.has(c(20))) p.rotateTo({"p", 9});
+    if (!p.has({"c20"})) p.rotateTo({"p", 9});
     p.go({"hit7"});
-    if (!p.has(c(21))) p.dial({"d", 3, "_mc"}, {1, 4, 3});
+    if (!p.has({"c21"})) p.dial({"d", 3, "_mc"}, {1, 4, 3});
     p.take(12);
     p.take(21);
 }
@@ -70,10 +66,10 @@ void followTheMap(Player& p) {
 void findTheCard(Player& p) {
     p.go({"forw_btn", "hit12"});
     for (const int knob : {12, 21}) {
-        if (p.holds(knob)) p.useOn(knob, p.has(h(12)) ? 15 : 14);
+        if (p.holds(knob)) p.useOn(knob, p.has({"h12"}) ? 15 : 14);
     }
     p.go({"forw_btn", "hit15"});
-    if (!p.has(c(15))) p.dial({"s", 3, "_mc"}, {4, 3, 2});
+    if (!p.has({"c15"})) p.dial({"s", 3, "_mc"}, {4, 3, 2});
     p.take(15);
     p.go({"forw_btn", "hit12"});
     if (p.holds(15)) p.useOn(15, 12);
@@ -81,7 +77,7 @@ void findTheCard(Player& p) {
     if (p.holds(10)) p.examine(10);
     if (p.holds(23)) {
         p.openPanel(23);
-        if (!p.has(c(17))) p.rotateTo({"f", 4}, {180, -90, 180, -90});
+        if (!p.has({"c17"})) p.rotateTo({"f", 4}, {180, -90, 180, -90});
         p.take(17);
     }
 }
@@ -96,7 +92,7 @@ void openSuitcase(Player& p) {
     p.take(19);
     if (p.holds(19)) {
         p.openPanel(19);
-        if (!p.has(c(19))) p.dial({"suit_mc.r", 4, "_mc"}, {2, 10, 3, 3});
+        if (!p.has({"c19"})) p.dial({"suit_mc.r", 4, "_mc"}, {2, 10, 3, 3});
         p.take(22);
     }
 }
