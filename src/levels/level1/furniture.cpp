@@ -32,17 +32,18 @@ Step bedCupboard() {
 }
 
 Step livingSide() {
-    return {piece({"sobj1_mc"}, when(t(1), hide(""))),  // the umbrella
-            piece({"sobj2_mc"}, when(t(2), hide(""))),  // the diary
-            piece({"db_mc", "buc_mc"}, display(3)),     // the waste paper basket
-            piece({"computer_mc", "computer"}, stateDisplayClip(mnb(), 2)),
-            piece({"pbed_mc", "bench_mc"}, compartment(h(14), 4, {5})),
-            piece({"shapedraw_mc", "shaDra_mc"}, shapeBoard()),
-            piece({"fish_mc"}, stateDisplayClip(h(9), 3)),
-            piece({"bgfish"}, compartment(h(9), 2, {8, 10})),
-            piece({"eph_mc", "bgego"}, stateDisplayClip(h(13), 2)),      // the elephant
-            piece({"ddraw_mc", "hu"}, compartment(c(21), 2, {12, 21})),  // the drawer under the tank
-            piece({"reader_lamp"}, stateDisplayClip(h(17), 2))};
+    return {
+        piece({"sobj1_mc"}, when(t(1), hide(""))),  // the umbrella
+        piece({"sobj2_mc"}, when(t(2), hide(""))),  // the diary
+        piece({"db_mc", "buc_mc"}, display(3)),     // the waste paper basket
+        piece({"computer_mc", "computer"}, {stateDisplayClip(mnb(), 2), when(h(1), send("press_btn", 2))}),
+        piece({"pbed_mc", "bench_mc"}, compartment(h(14), 4, {5})),
+        piece({"shapedraw_mc", "shaDra_mc"}, shapeBoard()),
+        piece({"fish_mc"}, stateDisplayClip(h(9), 3)),
+        piece({"bgfish"}, compartment(h(9), 2, {8, 10})),
+        piece({"eph_mc", "bgego"}, stateDisplayClip(h(13), 2)),      // the elephant
+        piece({"ddraw_mc", "hu"}, compartment(c(21), 2, {12, 21})),  // the drawer under the tank
+        piece({"reader_lamp"}, stateDisplayClip(h(17), 2))};
 }
 
 Step bedroomSide() {

@@ -40,7 +40,7 @@ Step computer() {
         .success = {setText("swp_txt", "OPEN"), hideBack(), after(1000ms, {send("", 2), spend(3)})},
     });
     const Step fanButton = onPress("press_btn", when(!h(1), {set(h(1)), jump("s5")}));
-    return {onFrame(1, keys), onFrame(2, {set(mnb()), fanButton, when(h(1), send("press_btn", 2))})};
+    return {onFrame(1, keys), onFrame(2, {set(mnb()), fanButton})};
 }
 
 // Plane, train and ship, as on the computer's timetable.
