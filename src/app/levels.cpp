@@ -3,6 +3,7 @@
 #include "engine/level.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
+#include "levels/level5/level5.h"
 
 namespace plumwick {
 namespace {
@@ -17,6 +18,7 @@ LevelRegistry builtInLevels() {
     LevelRegistry levels;
     add(levels, "level1", level1);
     add(levels, "level2", level2);
+    add(levels, "level5", level5);
     return levels;
 }
 

@@ -6,6 +6,7 @@ const std::map<int, Walkthrough>& walkthroughs() {
     static const std::map<int, Walkthrough> all{
         {1, walkthrough<1>},  // the traveller's flat
         {2, walkthrough<2>},  // the harbour office
+        {5, walkthrough<5>},  // the solicitor's study
     };
     return all;
 }
