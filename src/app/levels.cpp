@@ -4,6 +4,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level5/level5.h"
+#include "levels/level6/level6.h"
 
 namespace plumwick {
 namespace {
@@ -19,6 +20,7 @@ LevelRegistry builtInLevels() {
     add(levels, "level1", level1);
     add(levels, "level2", level2);
     add(levels, "level5", level5);
+    add(levels, "level6", level6);
     return levels;
 }
 

@@ -7,6 +7,7 @@ const std::map<int, Walkthrough>& walkthroughs() {
         {1, walkthrough<1>},  // the traveller's flat
         {2, walkthrough<2>},  // the harbour office
         {5, walkthrough<5>},  // the solicitor's study
+        {6, walkthrough<6>},  // the inventor's two workrooms
     };
     return all;
 }
