@@ -45,7 +45,7 @@ void unlockPhone(Player& p) {
     p.take(6);
     if (!p.holds(6) || p.has(open(3))) return;
     p.openPanel(6);
-    p.tap("obj6.ccc");
+    p.tapIfThere({"obj6.ccc"});
     p.wait(300ms);
     p.dial({"s", 4}, {8, 9, 6, 9});
 }
