@@ -5,6 +5,7 @@
 #include "levels/level2/level2.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels/level4/level4.h"
 
 namespace plumwick {
 namespace {
@@ -21,6 +22,7 @@ LevelRegistry builtInLevels() {
     add(levels, "level2", level2);
     add(levels, "level5", level5);
     add(levels, "level6", level6);
+    add(levels, "level4", level4);
     return levels;
 }
 

@@ -1,0 +1,150 @@
+#include "levels/level4/level4.h"
+
+#include "clips/exit_door.h"
+#include "clips/props.h"
+#include "levels/level4/darkness.h"
+#include "levels/level4/puzzles.h"
+
+namespace plumwick {
+namespace printshop {
+namespace {
+
+Step ifInView(const std::string& name, const Step& step) {
+    return [=](const Scene& scene) {
+        if (Clip* clip = scene.self.find(name)) step.run({scene.level, *clip});
+    };
+}
+
+Step compartment(const std::string& name, const Flag& opened, int item) {
+    return ifInView(name, {itemDisplayClip(2, {item}), stateDisplayClip(opened, 2)});
+}
+
+// The strip of figures under the sign lights up once the photocopy was looked at.
+Step figureStrip() { return ifInView("dia1", when(cl(9), show(""))); }
+
+// The shop is crowded, so most close-ups show some of their neighbours. This sets whatever a view holds.
+Step asThingsStand() {
+    const Step powered = stateDisplayClip(open(2), 2);
+    const Step switchedOn = {hide("fg"), send("but2", 2), send("lbox.ind", 2)};
+    return {ifInView("lamps", powered),
+            ifInView("lightbox", powered),
+            ifInView("standby", powered),
+            ifInView("press", {powered, display(4)}),
+            ifInView("ebbox", {stateDisplayClip(use(1), 4), when(open(2), switchedOn)}),
+            compartment("cuckoo_clock", open(1), 2),
+            compartment("cu1", open(4), 5),
+            compartment("cu2", open(5), 7),
+            compartment("cu3", open(6), 1),
+            compartment("xerox", open(10), 8),
+            ifInView("dia", stateDisplayClip(open(11), 2)),
+            figureStrip(),
+            ifInView("fdoor", stateDisplayClip(use(2), 2))};
+}
+
+Step mainView() {
+    const std::vector<std::string> bg1array{"zoom2",  "zoom3",  "zoom4",  "zoom6",  "zoom8", "zoom10",
+                                            "zoom12", "zoom16", "zoom20", "zoom22", "zoom19"};
+    // The solved sign has something new to show, and flashes to say so.
+    return {hitAreas("hit", bg1array), when(open(11), play("flash", 2))};
+}
+
+Step doorView() {
+    return {linkUntil(open(13), "zss5", "zoom21"),
+            at("fdoor", {onFrame(3, endWithoutControls()), stateDisplayClip(open(13), 3)})};
+}
+
+std::vector<View> views() {
+    std::vector<View> all{
+        {"bg1", "", mainView()},
+        {"zoom2", "bg1", set(cl(1))},  // the printing block
+        {"zoom3", "bg1", set(cl(2))},  // the wiring plan
+        {"zoom4",
+         "bg1",
+         {linkUntil(open(1), "zss1", "zoom24"), when(open(1), link("zs8", "zoom5"), hide("zs8"))}},
+        {"zoom5", "zoom4", at("cuckoo_clock", pickupClip(2, {2}))},
+        {"zoom6", "bg1",
+         at("ebbox", {useTargetClip(1, 1), timedAnimationClip(2, 4, 300ms), viewJumpClip(4, "fg", "zoom7")})},
+        {"zoom7", "zoom6", at("solve2", solve2())},
+        {"zoom8", "bg1", when(open(2), offer(4))},  // without power the press will not let go of the parcel
+        {"zoom10", "bg1", set(cl(4))},              // the light box
+        {"zoom11", "zoom12", at("solve3", solve3())},
+        {"zoom12",
+         "bg1",
+         {linkUntil(open(4), "zss2", "zoom11"), linkUntil(open(5), "zss3", "zoom13"),
+          at("cu1", pickupClip(2, {5})), at("cu2", pickupClip(2, {7}))}},
+        {"zoom13", "zoom12", at("solve4", solve4())},
+        {"zoom15", "zoom16", at("solve5", solve5())},
+        {"zoom16", "bg1", {linkUntil(open(6), "zss4", "zoom15"), at("cu3", pickupClip(2, {1}))}},
+        {"zoom19", "bg1", doorView()},
+        {"zoom20", "bg1", when(!open(11), at("dia", solve6()))},
+        {"zoom21", "zoom19", at("fdoor", exitKeypad())},
+        {"zoom22",
+         "bg1",
+         {when(open(2), onClick("zss6", {set(open(10)), send("xerox", 2)})),
+          at("xerox", pickupClip(2, {8}))}},
+        {"zoom24", "zoom4", at("solve1", solve1())},
+    };
+    for (View& view : all) view.entry = {asThingsStand(), view.entry};
+    return all;
+}
+
+std::vector<Panel> panels() {
+    return {
+        // The proof book.
+        {7,
+         "panel1_mc",
+         "close1_mc",
+         at("bookm", opener("", 2, open(7))),
+         {},
+         when(open(7), iconFrame(7, 2))},
+        // The parcel, and the leaflet inside it.
+        {4,
+         "panel2_mc",
+         "close2_mc",
+         at("booj", {opener("", 2, open(8)), pickupClip(2, {3})}),
+         {},
+         when(open(8), iconFrame(4, 2))},
+        {3,
+         "panel3_mc",
+         "close3_mc",
+         at("booja", opener("", 4, open(9))),
+         {},
+         when(open(9), iconFrame(3, 4))},
+        // The tin.
+        {5,
+         "panel4_mc",
+         "close4_mc",
+         {opener("lid", 2, open(12)), pickupClip(2, {9})},
+         {},
+         when(open(12), iconFrame(5, 3))},
+        // The photocopy, and the stencil from the tin.
+        {8, "panel5_mc", "close5_mc", {}, {}, {set(cl(9)), inLevel(figureStrip())}},
+        {9, "panel6_mc", "close6_mc", {}, {}, set(cl(10))},
+    };
+}
+
+}  // namespace
+}  // namespace printshop
+
+LevelPlan level4() {
+    return {
+        .number = 4,
+        .style = {.startDelay = 10ms},
+        .views = printshop::views(),
+        .rules = {{.item = 2, .target = 1, .sets = use(1), .effect = send("ebbox", 2)},
+                  {.item = 1, .target = 2, .sets = use(2), .effect = {send("fdoor", 2), interAd()}}},
+        .removals = {{.number = 1, .item = 3, .guard = fr(2), .needs = open(5)},
+                     {.number = 2, .item = 7, .guard = fr(3), .needs = open(6)},
+                     {.number = 3, .item = 8, .guard = fr(4), .needs = open(11)},
+                     {.number = 4, .item = 9, .guard = fr(7), .needs = open(13)},
+                     {.number = printshop::kFreef, .item = printshop::kTorch, .guard = fr(71)}},
+        .panels = printshop::panels(),
+        // The wrapping and the emptied tin are put away.
+        .onPickup = {{3, {set(fr(1)), spend(4)}}, {9, {set(fr(5)), spend(5)}}},
+        .onSelect = {{printshop::kTorch, printshop::lightTorch}},
+        .start = printshop::giveTorch,
+        .overlay = "darkness",
+    };
+}
+
+}  // namespace plumwick
