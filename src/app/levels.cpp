@@ -3,9 +3,9 @@
 #include "engine/level.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
+#include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
-#include "levels/level4/level4.h"
 
 namespace plumwick {
 namespace {
