@@ -2,6 +2,7 @@
 
 #include "engine/level.h"
 #include "levels/level1/level1.h"
+#include "levels/level10/level10.h"
 #include "levels/level2/level2.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
@@ -23,6 +24,7 @@ LevelRegistry builtInLevels() {
     add(levels, "level5", level5);
     add(levels, "level6", level6);
     add(levels, "level4", level4);
+    add(levels, "level10", level10);
     return levels;
 }
 
