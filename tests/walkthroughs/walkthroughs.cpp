@@ -4,11 +4,12 @@ namespace plumwick {
 
 const std::map<int, Walkthrough>& walkthroughs() {
     static const std::map<int, Walkthrough> all{
-        {1, walkthrough<1>},  // the traveller's flat
-        {2, walkthrough<2>},  // the harbour office
-        {5, walkthrough<5>},  // the solicitor's study
-        {6, walkthrough<6>},  // the inventor's two workrooms
-        {4, walkthrough<4>},  // the print shop
+        {1, walkthrough<1>},    // the traveller's flat
+        {2, walkthrough<2>},    // the harbour office
+        {5, walkthrough<5>},    // the solicitor's study
+        {6, walkthrough<6>},    // the inventor's two workrooms
+        {4, walkthrough<4>},    // the print shop
+        {10, walkthrough<10>},  // the curiosity shop
     };
     return all;
 }
