@@ -21,6 +21,10 @@ Step itemDisplayClip(int frame, const std::vector<int>& items) {
     return onFrame(frame, forEach(items, display));
 }
 
+Step compartment(const std::string& name, const Condition& opened, const std::vector<int>& items, int frame) {
+    return ifThere(name, {itemDisplayClip(frame, items), stateDisplayClip(opened, frame)});
+}
+
 Step timedAnimationClip(int first, int last, Duration step) {
     std::vector<Step> steps;
     for (int frame = first; frame < last; ++frame) {

@@ -12,6 +12,10 @@ Step pickupClip(int frame, const std::vector<int>& items);
 /// A far copy whose open frame shows items until they are taken.
 Step itemDisplayClip(int frame, const std::vector<int>& items);
 
+/// A compartment wherever it is in sight: open once `opened` holds, and emptied as its items are taken.
+Step compartment(const std::string& name, const Condition& opened, const std::vector<int>& items,
+                 int frame = 2);
+
 /// Once sent to `first`, or to a frame on the way, steps on to `last`.
 Step timedAnimationClip(int first, int last, Duration step);
 

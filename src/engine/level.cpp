@@ -70,6 +70,7 @@ void Level::jump(const std::string& label) {
         startGame();
     }
     found->entry.run({*this, *picture});
+    plan_.furnishings.run({*this, *picture});
 }
 
 void Level::startGame() {

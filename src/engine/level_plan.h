@@ -41,11 +41,23 @@ struct Panel {
     Step closing;
 };
 
+/// `panelK_mc` with its button `closeK_mc`, as levels 2 to 5 name them.
+inline Panel panelMc(int item, int k, const Step& content, const Step& closing = {}) {
+    return {item, numbered("panel", k) + "_mc", numbered("close", k) + "_mc", content, {}, closing};
+}
+
+/// `panelK` with its button `closeK`, as levels 6, 7 and 10 name them.
+inline Panel panel(int item, int k, const Step& content = {}, const Step& closing = {}) {
+    return {item, numbered("panel", k), numbered("close", k), content, {}, closing};
+}
+
 /// Everything that is one level's alone. docs/making-a-level.md walks through it.
 struct LevelPlan {
     int number = 0;
     Style style;
     std::vector<View> views;  ///< the first is where the player starts
+    /// After each view's entry: sets whatever the view shows of the room from the flags.
+    Step furnishings;
     std::vector<UseRule> rules;
     std::vector<Removal> removals;
     std::vector<Panel> panels;

@@ -20,6 +20,12 @@ Step at(const std::string& path, const Step& step) {
     return [=](const Scene& scene) { step.run(scene.at(path)); };
 }
 
+Step ifThere(const std::string& path, const Step& step) {
+    return [=](const Scene& scene) {
+        if (Clip* clip = scene.self.find(path)) step.run({scene.level, *clip});
+    };
+}
+
 Step after(Duration delay, const Step& step) {
     return [=](const Scene& scene) { scene.self.after(delay, step.boundTo(scene)); };
 }
@@ -95,6 +101,12 @@ Step hitAreas(const std::string& prefix, const std::vector<std::string>& views) 
 Step display(int item) {
     return [=](const Scene& scene) {
         scene.self.child(scene.level.style().pickupName(item)).setVisible(!scene.level.taken(item));
+    };
+}
+
+Step displayIfThere(int item) {
+    return [=](const Scene& scene) {
+        if (scene.self.find(scene.level.style().pickupName(item))) display(item).run(scene);
     };
 }
 

@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 Step when(const Condition& condition, const Step& then, const Step& otherwise = {});
 /// Runs the step on behalf of another clip.
 Step at(const std::string& path, const Step& step);
+/// The same for a clip that the scene's own may or may not hold.
+Step ifThere(const std::string& path, const Step& step);
 /// Runs the step later, unless the scene's clip has left the screen by then.
 Step after(Duration delay, const Step& step);
 /// Runs the step on behalf of the level itself, whose delays outlast a change of view.
@@ -50,6 +52,8 @@ Step hitAreas(const std::string& prefix, const std::vector<std::string>& views);
 Step offer(int item, std::optional<Event> event = {});
 /// Hides a far copy of the item once it has been taken.
 Step display(int item);
+/// The same for a view that may not show the item's place.
+Step displayIfThere(int item);
 /// Lets the held item be tried on `hitstobjN`.
 Step target(int number);
 Step freefun(int number);

@@ -4,6 +4,7 @@
 #include "clips/puzzle_clip.h"
 #include "engine/level.h"
 #include "levels/level1/flags.h"
+#include "levels/level1/furniture.h"
 #include "levels/level1/puzzles.h"
 #include "levels/level1/views.h"
 
@@ -108,6 +109,7 @@ LevelPlan level1() {
         .number = 1,
         .style = flat::style(),
         .views = flat::views(),
+        .furnishings = flat::furniture(),
         .rules = flat::rules(),
         .panels = flat::panels(),
         // Four things come out of another, which is then put away.

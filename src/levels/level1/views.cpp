@@ -3,7 +3,6 @@
 #include "clips/exit_door.h"
 #include "clips/props.h"
 #include "levels/level1/flags.h"
-#include "levels/level1/furniture.h"
 #include "levels/level1/puzzles.h"
 
 namespace plumwick::flat {
@@ -49,7 +48,7 @@ Step bedCupboard() {
 }  // namespace
 
 std::vector<View> views() {
-    std::vector<View> all{
+    return {
         {"s1", "", livingWall()},
         {"s2", "", bedroomWall()},
         {"s3", "s1", at("db_mc", offer(3))},
@@ -70,8 +69,6 @@ std::vector<View> views() {
         {"s18", "s2", at("berw_mc.downdraw_mc", {useTargetClip(1, 11), pickupClip(2, {18})})},
         {"s19", "s2", {when(!t(16), hideBack()), at("box_mc", pickupClip(5, {16}))}},
     };
-    for (View& view : all) view.entry = {view.entry, furniture()};
-    return all;
 }
 
 }  // namespace plumwick::flat

@@ -105,10 +105,6 @@ std::vector<UseRule> rules() {
     };
 }
 
-Panel panel(int item, int number, const Step& content = {}, const Step& closing = {}) {
-    return {item, numbered("panel", number), numbered("close", number), content, {}, closing};
-}
-
 Step opensOnClick(int item, const std::string& button) {
     return {turnsTo(1, button, 2), iconStateSwitch(item, {{2, 2}})};
 }

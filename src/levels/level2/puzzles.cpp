@@ -76,8 +76,7 @@ Step finalpass() {
         .code = "375164",
         .success = {set(open(14)), jump("zoom17")},
     });
-    return {useTargetClip(1, 8), timedAnimationClip(2, 3, 300ms), onFrame(3, keys),
-            stateDisplayClip(use(8), 3)};
+    return {useTargetClip(1, 8), timedAnimationClip(2, 3, 300ms), onFrame(3, keys)};
 }
 
 }  // namespace plumwick::office

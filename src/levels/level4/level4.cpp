@@ -9,36 +9,26 @@ namespace plumwick {
 namespace printshop {
 namespace {
 
-Step ifInView(const std::string& name, const Step& step) {
-    return [=](const Scene& scene) {
-        if (Clip* clip = scene.self.find(name)) step.run({scene.level, *clip});
-    };
-}
-
-Step compartment(const std::string& name, const Flag& opened, int item) {
-    return ifInView(name, {itemDisplayClip(2, {item}), stateDisplayClip(opened, 2)});
-}
-
 // The strip of figures under the sign lights up once the photocopy was looked at.
-Step figureStrip() { return ifInView("dia1", when(cl(9), show(""))); }
+Step figureStrip() { return ifThere("dia1", when(cl(9), show(""))); }
 
 // The shop is crowded, so most close-ups show some of their neighbours. This sets whatever a view holds.
-Step asThingsStand() {
+Step furnishings() {
     const Step powered = stateDisplayClip(open(2), 2);
     const Step switchedOn = {hide("fg"), send("but2", 2), send("lbox.ind", 2)};
-    return {ifInView("lamps", powered),
-            ifInView("lightbox", powered),
-            ifInView("standby", powered),
-            ifInView("press", {powered, display(4)}),
-            ifInView("ebbox", {stateDisplayClip(use(1), 4), when(open(2), switchedOn)}),
-            compartment("cuckoo_clock", open(1), 2),
-            compartment("cu1", open(4), 5),
-            compartment("cu2", open(5), 7),
-            compartment("cu3", open(6), 1),
-            compartment("xerox", open(10), 8),
-            ifInView("dia", stateDisplayClip(open(11), 2)),
+    return {ifThere("lamps", powered),
+            ifThere("lightbox", powered),
+            ifThere("standby", powered),
+            ifThere("press", {powered, display(4)}),
+            ifThere("ebbox", {stateDisplayClip(use(1), 4), when(open(2), switchedOn)}),
+            compartment("cuckoo_clock", open(1), {2}),
+            compartment("cu1", open(4), {5}),
+            compartment("cu2", open(5), {7}),
+            compartment("cu3", open(6), {1}),
+            compartment("xerox", open(10), {8}),
+            ifThere("dia", stateDisplayClip(open(11), 2)),
             figureStrip(),
-            ifInView("fdoor", stateDisplayClip(use(2), 2))};
+            ifThere("fdoor", stateDisplayClip(use(2) && !open(13), 2))};
 }
 
 Step mainView() {
@@ -54,7 +44,7 @@ Step doorView() {
 }
 
 std::vector<View> views() {
-    std::vector<View> all{
+    return {
         {"bg1", "", mainView()},
         {"zoom2", "bg1", set(cl(1))},  // the printing block
         {"zoom3", "bg1", set(cl(2))},  // the wiring plan
@@ -84,42 +74,21 @@ std::vector<View> views() {
           at("xerox", pickupClip(2, {8}))}},
         {"zoom24", "zoom4", at("solve1", solve1())},
     };
-    for (View& view : all) view.entry = {asThingsStand(), view.entry};
-    return all;
 }
 
 std::vector<Panel> panels() {
     return {
         // The proof book.
-        {7,
-         "panel1_mc",
-         "close1_mc",
-         at("bookm", opener("", 2, open(7))),
-         {},
-         when(open(7), iconFrame(7, 2))},
+        panelMc(7, 1, at("bookm", opener("", 2, open(7))), when(open(7), iconFrame(7, 2))),
         // The parcel, and the leaflet inside it.
-        {4,
-         "panel2_mc",
-         "close2_mc",
-         at("booj", {opener("", 2, open(8)), pickupClip(2, {3})}),
-         {},
-         when(open(8), iconFrame(4, 2))},
-        {3,
-         "panel3_mc",
-         "close3_mc",
-         at("booja", opener("", 4, open(9))),
-         {},
-         when(open(9), iconFrame(3, 4))},
+        panelMc(4, 2, at("booj", {opener("", 2, open(8)), pickupClip(2, {3})}),
+                when(open(8), iconFrame(4, 2))),
+        panelMc(3, 3, at("booja", opener("", 4, open(9))), when(open(9), iconFrame(3, 4))),
         // The tin.
-        {5,
-         "panel4_mc",
-         "close4_mc",
-         {opener("lid", 2, open(12)), pickupClip(2, {9})},
-         {},
-         when(open(12), iconFrame(5, 3))},
+        panelMc(5, 4, {opener("lid", 2, open(12)), pickupClip(2, {9})}, when(open(12), iconFrame(5, 3))),
         // The photocopy, and the stencil from the tin.
-        {8, "panel5_mc", "close5_mc", {}, {}, {set(cl(9)), inLevel(figureStrip())}},
-        {9, "panel6_mc", "close6_mc", {}, {}, set(cl(10))},
+        panelMc(8, 5, {}, {set(cl(9)), inLevel(figureStrip())}),
+        panelMc(9, 6, {}, set(cl(10))),
     };
 }
 
@@ -131,6 +100,7 @@ LevelPlan level4() {
         .number = 4,
         .style = {.startDelay = 10ms},
         .views = printshop::views(),
+        .furnishings = printshop::furnishings(),
         .rules = {{.item = 2, .target = 1, .sets = use(1), .effect = send("ebbox", 2)},
                   {.item = 1, .target = 2, .sets = use(2), .effect = {send("fdoor", 2), interAd()}}},
         .removals = {{.number = 1, .item = 3, .guard = fr(2), .needs = open(5)},

@@ -23,41 +23,30 @@ constexpr Compartment kSeals{"cu4", 4, 4};
 constexpr Compartment kLand{"cu5", 5, 1};
 constexpr Compartment kCabinet{"cup5", 6, 8};
 
-Step ifShown(const std::string& name, const Step& step) {
-    return when([name](const Scene& scene) { return scene.self.find(name) != nullptr; }, at(name, step));
-}
-
 Step seen(const Compartment& door) {
-    return ifShown(door.name, {itemDisplayClip(2, {door.item}),
+    return ifThere(door.name, {itemDisplayClip(2, {door.item}),
                                when(open(door.opened), when(th(door.item), send("", 3), send("", 2)))});
 }
 
-Step looseItem(int item) { return ifShown(numbered("thing", item), when(th(item), hide(""))); }
-
 // The study is crowded, so most close-ups show a part of their neighbours. This sets whatever is in sight.
-Step surroundings() {
-    const Step safe{itemDisplayClip(2, {11}), stateDisplayClip(open(10), 2)};
+Step furnishings() {
     return {seen(kPartners),
             seen(kDates),
             seen(kFees),
             seen(kSeals),
             seen(kLand),
             seen(kCabinet),
-            looseItem(5),
-            looseItem(7),
-            looseItem(9),
-            ifShown("fax", stateDisplayClip(use(2), 4)),
-            ifShown("laptop", stateDisplayClip(use(3), 3)),
-            ifShown("bookselfq", stateDisplayClip(open(18), 2)),
-            ifShown("loc", stateDisplayClip(use(7), 2)),
-            ifShown("lock1", safe),
-            ifShown("lockb", safe),
-            ifShown("lockbg",
+            displayIfThere(5),
+            displayIfThere(7),
+            displayIfThere(9),
+            ifThere("fax", stateDisplayClip(use(2), 4)),
+            ifThere("laptop", stateDisplayClip(use(3), 3)),
+            ifThere("bookselfq", stateDisplayClip(open(18), 2)),
+            ifThere("loc", stateDisplayClip(use(7), 2)),
+            compartment("lock1", open(10), {11}),
+            compartment("lockb", open(10), {11}),
+            ifThere("lockbg",
                     {itemDisplayClip(4, {2}), stateDisplayClip(use(1), 3), stateDisplayClip(open(15), 4)})};
-}
-
-View view(const std::string& label, const std::string& parent, const Step& entry) {
-    return {label, parent, {surroundings(), entry}};
 }
 
 Step withinReach(const Compartment& door, const std::string& lock, const std::string& lockView) {
@@ -89,30 +78,30 @@ Step doorView() {
 std::vector<View> views() {
     const Step bc = send("", 3);
     return {
-        view("bg1", "", mainView()),
-        view("zoom1", "bg1", set(cl(1))),
-        view("zoom2", "bg1", set(cl(2))),
-        view("zoom3", "zoom4", at("solution1", solution1())),
-        view("zoom4", "bg1", {withinReach(kPartners, "zss1", "zoom3"), withinReach(kFees, "zss2", "zoom23")}),
-        view("zoom5", "bg1", offer(9)),
-        view("zoom7", "bg1", {withinReach(kDates, "zss3", "zoom8"), withinReach(kSeals, "zss4", "zoom9")}),
-        view("zoom8", "zoom7", at("solution2", solution2())),
-        view("zoom9", "zoom7", at("solution4", solution4())),
-        view("zoom10", "bg1", withinReach(kLand, "zss6", "zoom21")),
-        view("zoom11", "bg1", at("lock1", {onFrame(1, solution10()), pickupClip(2, {11})})),
-        view("zoom12", "bg1", linkUntil(open(18), "zs41", "zoom24")),
-        view("zoom13", "bg1", at("lock", {solution8(), when(use(1), after(0ms, bc))})),
-        view("zoom14", "bg1", {target(2), at("fax", timedAnimationClip(2, 4, 300ms))}),
-        view("zoom15", "bg1", {target(3), at("laptop", timedAnimationClip(2, 3, 400ms))}),
-        view("zoom16", "bg1", withinReach(kCabinet, "zss7", "zoom17")),
-        view("zoom17", "zoom16", at("solution6", solution6())),
-        view("zoom18", "bg1", offer(7)),
-        view("zoom19", "bg1", doorView()),
-        view("zoom20", "zoom19", {target(6), at("iddoor", exitKeypad())}),
-        view("zoom21", "zoom10", at("solution5", solution5())),
-        view("zoom22", "bg1", offer(5)),
-        view("zoom23", "zoom4", at("solution3", solution3())),
-        view("zoom24", "zoom12", at("booksel", solution7())),
+        {"bg1", "", mainView()},
+        {"zoom1", "bg1", set(cl(1))},
+        {"zoom2", "bg1", set(cl(2))},
+        {"zoom3", "zoom4", at("solution1", solution1())},
+        {"zoom4", "bg1", {withinReach(kPartners, "zss1", "zoom3"), withinReach(kFees, "zss2", "zoom23")}},
+        {"zoom5", "bg1", offer(9)},
+        {"zoom7", "bg1", {withinReach(kDates, "zss3", "zoom8"), withinReach(kSeals, "zss4", "zoom9")}},
+        {"zoom8", "zoom7", at("solution2", solution2())},
+        {"zoom9", "zoom7", at("solution4", solution4())},
+        {"zoom10", "bg1", withinReach(kLand, "zss6", "zoom21")},
+        {"zoom11", "bg1", at("lock1", {onFrame(1, solution10()), pickupClip(2, {11})})},
+        {"zoom12", "bg1", linkUntil(open(18), "zs41", "zoom24")},
+        {"zoom13", "bg1", at("lock", {solution8(), when(use(1), after(0ms, bc))})},
+        {"zoom14", "bg1", {target(2), at("fax", timedAnimationClip(2, 4, 300ms))}},
+        {"zoom15", "bg1", {target(3), at("laptop", timedAnimationClip(2, 3, 400ms))}},
+        {"zoom16", "bg1", withinReach(kCabinet, "zss7", "zoom17")},
+        {"zoom17", "zoom16", at("solution6", solution6())},
+        {"zoom18", "bg1", offer(7)},
+        {"zoom19", "bg1", doorView()},
+        {"zoom20", "zoom19", {target(6), at("iddoor", exitKeypad())}},
+        {"zoom21", "zoom10", at("solution5", solution5())},
+        {"zoom22", "bg1", offer(5)},
+        {"zoom23", "zoom4", at("solution3", solution3())},
+        {"zoom24", "zoom12", at("booksel", solution7())},
     };
 }
 
@@ -129,37 +118,14 @@ std::vector<UseRule> rules() {
 
 std::vector<Panel> panels() {
     return {
-        {1,
-         "panel1_mc",
-         "close1_mc",
-         at("bookm", opener("", 2, open(8))),
-         {},
-         when(open(8), iconFrame(1, 2))},
-        {5,
-         "panel2_mc",
-         "close2_mc",
-         {target(4), at("paper", timedAnimationClip(2, 5, 400ms))},
-         {},
-         when(use(5), iconFrame(5, 5))},
-        {3,
-         "panel3_mc",
-         "close3_mc",
-         {target(5), at("pad", timedAnimationClip(2, 6, 400ms))},
-         {},
-         when(use(6), iconFrame(3, 6))},
-        {2, "panel4_mc", "close4_mc", {}, {}, set(cl(9))},
-        {11,
-         "panel5_mc",
-         "close5_mc",
-         at("puzp", solution9()),
-         {},
-         {at("puzp", abandonSolution9()), when(open(12) && !th(12), iconFrame(11, 2))}},
-        {9,
-         "panel6_mc",
-         "close6_mc",
-         at("boog", opener("", 2, open(13))),
-         {},
-         when(open(13), iconFrame(9, 2))},
+        panelMc(1, 1, at("bookm", opener("", 2, open(8))), when(open(8), iconFrame(1, 2))),
+        panelMc(5, 2, {target(4), at("paper", timedAnimationClip(2, 5, 400ms))},
+                when(use(5), iconFrame(5, 5))),
+        panelMc(3, 3, {target(5), at("pad", timedAnimationClip(2, 6, 400ms))}, when(use(6), iconFrame(3, 6))),
+        panelMc(2, 4, {}, set(cl(9))),
+        panelMc(11, 5, at("puzp", solution9()),
+                {at("puzp", abandonSolution9()), when(open(12) && !th(12), iconFrame(11, 2))}),
+        panelMc(9, 6, at("boog", opener("", 2, open(13))), when(open(13), iconFrame(9, 2))),
     };
 }
 
@@ -170,6 +136,7 @@ LevelPlan level5() {
     return {
         .number = 5,
         .views = study::views(),
+        .furnishings = study::furnishings(),
         .rules = study::rules(),
         .removals = {{.number = 1, .item = 5, .guard = fr(1), .needs = open(4)},
                      {.number = 2, .item = 3, .guard = fr(2), .needs = open(3)},

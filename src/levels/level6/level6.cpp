@@ -9,31 +9,20 @@ namespace plumwick {
 namespace workrooms {
 namespace {
 
-// Runs the step on behalf of the view, if that shows the clip.
-Step ifShown(const std::string& name, const Step& step) {
-    return when([name](const Scene& scene) { return scene.self.find(name) != nullptr; }, step);
-}
-
-Step setUp(const std::string& name, const Step& state) { return ifShown(name, at(name, state)); }
-
-Step compartment(const std::string& name, const Flag& opened, int item) {
-    return setUp(name, {itemDisplayClip(2, {item}), stateDisplayClip(opened, 2)});
-}
-
 // The close-ups overlap, so each view sets from the flags whatever it shows of the two rooms.
 Step furnishings() {
-    return {ifShown("thing1", display(1)),
-            ifShown("thing3", display(3)),
-            ifShown("thing6", display(6)),
-            compartment("bx", open(1), 4),
-            compartment("cx", open(2), 5),
-            compartment("tt", open(5), 8),
-            compartment("rp", open(6), 9),
-            setUp("place5", stateDisplayClip(use(5), 2)),
-            setUp("dd", stateDisplayClip(use(9), 2)),
-            setUp("buty", computerState()),
-            setUp("pp", printerState()),
-            setUp("toy", robotState())};
+    return {displayIfThere(1),
+            displayIfThere(3),
+            displayIfThere(6),
+            compartment("bx", open(1), {4}),
+            compartment("cx", open(2), {5}),
+            compartment("tt", open(5), {8}),
+            compartment("rp", open(6), {9}),
+            ifThere("place5", stateDisplayClip(use(5), 2)),
+            ifThere("dd", stateDisplayClip(use(9), 2)),
+            ifThere("buty", computerState()),
+            ifThere("pp", printerState()),
+            ifThere("toy", robotState())};
 }
 
 // Closing a panel lifts the blocker, so the player can walk away from the running program. It has then
@@ -88,10 +77,8 @@ std::vector<View> machineShop() {
 }
 
 std::vector<View> views() {
-    std::vector<View> all;
-    for (const std::vector<View>& room : {drawingLoft(), machineShop()}) {
-        for (const View& view : room) all.push_back({view.label, view.parent, {view.entry, furnishings()}});
-    }
+    std::vector<View> all = drawingLoft();
+    for (const View& view : machineShop()) all.push_back(view);
     return all;
 }
 
@@ -106,12 +93,12 @@ std::vector<Panel> panels() {
     const Step album = {turnsTo(1, "map", 2), turnsTo(2, "abc", 3), turnsTo(3, "ccc2", 4),
                         turnsTo(4, "ccc3", 2), iconStateSwitch(8, {{2, 3}, {3, 4}, {4, 1}})};
     return {
-        {1, "panel1", "close1", at("obj1", egg), {}, when(th(2) && !eggGone, {set(eggGone), spend(1)})},
-        {2, "panel2", "close2", at("obj2", watch), {}, when(open(21), send("obj2", 5))},
-        {4, "panel4", "close4", {}, {}, {}},  // the pipe plan
-        {6, "panel6", "close6", at("obj6", phone), {}, phoneAway},
-        {7, "panel7", "close7", {}, {}, {}},  // the printout
-        {8, "panel8", "close8", at("obj8", album), {}, {}},
+        panel(1, 1, at("obj1", egg), when(th(2) && !eggGone, {set(eggGone), spend(1)})),
+        panel(2, 2, at("obj2", watch), when(open(21), send("obj2", 5))),
+        panel(4, 4),  // the pipe plan
+        panel(6, 6, at("obj6", phone), phoneAway),
+        panel(7, 7),  // the printout
+        panel(8, 8, at("obj8", album)),
     };
 }
 
@@ -123,6 +110,7 @@ LevelPlan level6() {
         .number = 6,
         .style = twoRoomStyle(),
         .views = workrooms::views(),
+        .furnishings = workrooms::furnishings(),
         // The lens goes on the watch, the valve into the computer and the cog on the door.
         .rules = {{.item = 3, .target = 1, .sets = use(1), .effect = send("panel2.obj2", 2)},
                   {.item = 5, .target = 2, .sets = use(5), .effect = send("place5", 2)},
