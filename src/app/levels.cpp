@@ -7,6 +7,7 @@
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels/level9/level9.h"
 
 namespace plumwick {
 namespace {
@@ -25,6 +26,7 @@ LevelRegistry builtInLevels() {
     add(levels, "level6", level6);
     add(levels, "level4", level4);
     add(levels, "level10", level10);
+    add(levels, "level9", level9);
     return levels;
 }
 
