@@ -10,8 +10,7 @@ const std::map<int, Walkthrough>& walkthroughs() {
         {6, walkthrough<6>},    // the inventor's two workrooms
         {4, walkthrough<4>},    // the print shop
         {10, walkthrough<10>},  // the curiosity shop
-        {2, walkthrough<2>},  // the harbour office
-        {9, walkthrough<9>},  // the apothecary's conservatory
+        {9, walkthrough<9>},    // the apothecary's conservatory
     };
     return all;
 }

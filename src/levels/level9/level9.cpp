@@ -8,33 +8,26 @@ namespace plumwick {
 namespace conservatory {
 namespace {
 
-Step ifInView(const std::string& clip, const Step& step) {
-    return when([clip](const Scene& scene) { return scene.self.find(clip) != nullptr; }, at(clip, step));
-}
-
-Step compartment(const Flag& opened, int item) {
-    return {itemDisplayClip(2, {item}), stateDisplayClip(opened, 2)};
-}
-
 // Shut; open on its drawers; open on its scales.
 Step cabinetState() { return {stateDisplayClip(open(5), 2), stateDisplayClip(open(7), 3)}; }
 
 // `lk` is the block of ice round the door key. It is only there once the shutter is up.
 Step iceCupboardState() {
-    return {onFrame(4, {display(6), at("lk", compartment(use(2), 9))}), stateDisplayClip(use(1), 4)};
+    return {onFrame(4, {display(6), compartment("lk", use(2), {9})}), stateDisplayClip(use(1), 4)};
 }
 
 // The room is crowded, so most views show some neighbours. This sets whatever furniture is in sight.
-Step furniture() {
-    return {ifInView("seedBox", compartment(open(1), 1)),
-            ifInView("trunk", compartment(open(2), 2)),
-            ifInView("plantStand", display(3)),
-            ifInView("roundCupboard", compartment(open(3), 8)),
-            ifInView("washstand", {when(use(3), send("cu", 2)), compartment(open(4), 4)}),
-            ifInView("cabinetDoors", cabinetState()),
-            ifInView("cabinetInside", cabinetState()),
-            ifInView("place1", iceCupboardState()),
-            ifInView("place2", {stateDisplayClip(open(6), 2), stateDisplayClip(use(2), 41)})};
+Step furnishings() {
+    return {compartment("seedBox", open(1), {1}),
+            compartment("trunk", open(2), {2}),
+            ifThere("plantStand", display(3)),
+            compartment("roundCupboard", open(3), {8}),
+            compartment("washstand", open(4), {4}),
+            ifThere("washstand.cu", stateDisplayClip(use(3), 2)),
+            ifThere("cabinetDoors", cabinetState()),
+            ifThere("cabinetInside", cabinetState()),
+            ifThere("place1", iceCupboardState()),
+            ifThere("place2", {stateDisplayClip(open(6), 2), stateDisplayClip(use(2), 41)})};
 }
 
 // The ice cupboard, whose shutter the crank winds up.
@@ -66,7 +59,7 @@ Step doorView() {
 std::vector<View> views() {
     const std::vector<std::string> bg1array{"zoom2",  "zoom4",  "zoom6",  "zoom9", "zoom10",
                                             "zoom15", "zoom16", "zoom18", "zoom24"};
-    std::vector<View> all{
+    return {
         {"bg1", "", hitAreas("hit", bg1array)},
         {"zoom2", "bg1", set(cl(1))},
         {"zoom4", "bg1", {linkUntil(open(1), "zss1", "zoom5"), at("seedBox", pickupClip(2, {1}))}},
@@ -91,8 +84,6 @@ std::vector<View> views() {
         {"zoom25", "zoom24", at("place4", place4())},
         {"zoom26", "zoom18", at("wexs7", wexs7())},
     };
-    for (View& view : all) view.entry = {view.entry, furniture()};
-    return all;
 }
 
 std::vector<UseRule> rules() {
@@ -137,6 +128,7 @@ LevelPlan level9() {
         .number = 9,
         .style = oneViewStyle(),
         .views = conservatory::views(),
+        .furnishings = conservatory::furnishings(),
         .rules = conservatory::rules(),
         .removals = {{.number = 1, .item = 1, .guard = fr(4)}, {.number = 2, .item = 4, .guard = fr(5)}},
         .panels = conservatory::panels(),
