@@ -8,6 +8,7 @@
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
 #include "levels/level9/level9.h"
+#include "levels/level8/level8.h"
 
 namespace plumwick {
 namespace {
@@ -27,6 +28,7 @@ LevelRegistry builtInLevels() {
     add(levels, "level4", level4);
     add(levels, "level10", level10);
     add(levels, "level9", level9);
+    add(levels, "level8", level8);
     return levels;
 }
 
