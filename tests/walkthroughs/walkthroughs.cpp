@@ -13,6 +13,7 @@ const std::map<int, Walkthrough>& walkthroughs() {
         {9, walkthrough<9>},    // the apothecary's conservatory
         {2, walkthrough<2>},  // the harbour office
         {8, walkthrough<8>},  // the lighthouse's radio room
+        {8, walkthrough<8>},    // the lighthouse's radio room
     };
     return all;
 }

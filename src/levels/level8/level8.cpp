@@ -9,30 +9,20 @@ namespace lighthouse {
 namespace {
 
 // The room is small and round, so every close-up catches some of its neighbours.
-Step ifInSight(const std::string& name, const Step& step) {
-    return [=](const Scene& scene) {
-        if (Clip* clip = scene.self.find(name)) step.run({scene.level, *clip});
-    };
-}
-
-Step compartment(const std::string& name, const Flag& opened, int frame, const std::vector<int>& items) {
-    return ifInSight(name, {itemDisplayClip(frame, items), stateDisplayClip(opened, frame)});
-}
-
-// Sets whatever a view shows of the room from the flags.
 Step furnishings() {
-    return {ifInSight("batteries", display(1)),
-            ifInSight("board", {display(2), display(12)}),
-            compartment("cupboard", open(1), 2, {4}),
-            compartment("cabinet", open(2), 2, {3, 8}),
-            compartment("drawer", open(3), 2, {10}),
-            compartment("locker", open(9), 2, {11}),
-            compartment("place2", use(2), 27, {5}),
-            compartment("place3", use(3), 27, {7}),
-            ifInSight("place4", stateDisplayClip(use(4), 15)),
-            ifInSight("mains", {stateDisplayClip(open(10), 2), when(open(11), send("bt", 2))}),
-            ifInSight("place1", stateDisplayClip(open(11) && showsFrame("", 1), 16)),
-            ifInSight("lap", when(open(4), send("", 5), stateDisplayClip(use(1), 4)))};
+    return {displayIfThere(1),
+            displayIfThere(2),
+            displayIfThere(12),
+            compartment("cupboard", open(1), {4}),
+            compartment("cabinet", open(2), {3, 8}),
+            compartment("drawer", open(3), {10}),
+            compartment("locker", open(9), {11}),
+            compartment("place2", use(2), {5}, 27),
+            compartment("place3", use(3), {7}, 27),
+            ifThere("place4", stateDisplayClip(use(4), 15)),
+            ifThere("mains", {stateDisplayClip(open(10), 2), when(open(11), send("bt", 2))}),
+            ifThere("place1", stateDisplayClip(open(11) && showsFrame("", 1), 16)),
+            ifThere("lap", when(open(4), send("", 5), stateDisplayClip(use(1), 4)))};
 }
 
 // The radar's switch: one tap opens its guard, the next throws it.
@@ -63,7 +53,7 @@ Step lockedAway(const std::string& name, const Flag& opened, const std::string& 
 std::vector<View> views() {
     const std::vector<std::string> bg1array{"zoom2",  "zoom4",  "zoom6",  "zoom9",  "zoom11", "zoom15",
                                             "zoom17", "zoom20", "zoom23", "zoom25", "zoom27"};
-    std::vector<View> all{
+    return {
         {"bg1", "", hitAreas("hit", bg1array)},
         {"zoom2", "bg1", {offer(2), offer(12), at("place1", {viewJumpClip(16, "zss3", "zoom6"), radar()})}},
         {"zoom4", "bg1", {offer(1), at("mains", mains())}},
@@ -87,8 +77,6 @@ std::vector<View> views() {
         {"zoom27", "zoom25",
          at("place4", {useTargetClip(1, 4), blockingStretch(2, 14), onFrame(15, exitKeypad())})},
     };
-    for (View& view : all) view.entry = {view.entry, furnishings()};
-    return all;
 }
 
 UseRule rule(int item, int target, const Step& effect, const Condition& where = {}) {
@@ -105,7 +93,7 @@ std::vector<UseRule> rules() {
     };
 }
 
-Panel panel(int item, const Step& content, const Step& closing = {}) {
+Panel closeUp(int item, const Step& content, const Step& closing = {}) {
     return {item, numbered("panel", item), "close1", content, {}, closing};
 }
 
@@ -121,15 +109,15 @@ std::vector<Panel> panels() {
                           iconStateSwitch(5, {{2, 2}}), pickupClip(2, {6})};
     const Step wavemeter = onClick("zs1", {set(open(5)), play("stobj7.obj7.dis", 2), play("dis", 2)});
     return {
-        panel(1, at("objj", {unfolds(1), pickupClip(2, {9})}), putAwayOnceEmpty(1, 9, fr(1))),
-        panel(2, at("objj", unfolds(2))),
-        panel(3, at("objj", unfolds(3))),
-        panel(4, at("objj", unfolds(4))),
-        panel(5, at("objj", lampBox), putAwayOnceEmpty(5, 6, fr(2))),
-        panel(6, at("objj", {stepper("zs1", 3), iconStateSwitch(6, {{2, 2}, {3, 3}})})),
-        panel(7, at("objj", wavemeter)),
-        panel(8, {target(5), at("objj", {iconStateSwitch(8, {{8, 3}}), pickupClip(8, {13})})},
-              putAwayOnceEmpty(8, 13, fr(8))),
+        closeUp(1, at("objj", {unfolds(1), pickupClip(2, {9})}), putAwayOnceEmpty(1, 9, fr(1))),
+        closeUp(2, at("objj", unfolds(2))),
+        closeUp(3, at("objj", unfolds(3))),
+        closeUp(4, at("objj", unfolds(4))),
+        closeUp(5, at("objj", lampBox), putAwayOnceEmpty(5, 6, fr(2))),
+        closeUp(6, at("objj", {stepper("zs1", 3), iconStateSwitch(6, {{2, 2}, {3, 3}})})),
+        closeUp(7, at("objj", wavemeter)),
+        closeUp(8, {target(5), at("objj", {iconStateSwitch(8, {{8, 3}}), pickupClip(8, {13})})},
+                putAwayOnceEmpty(8, 13, fr(8))),
     };
 }
 
@@ -141,6 +129,7 @@ LevelPlan level8() {
         .number = 8,
         .style = oneViewStyle(),
         .views = lighthouse::views(),
+        .furnishings = lighthouse::furnishings(),
         .rules = lighthouse::rules(),
         .removals = {{.number = 1, .item = 2, .guard = fr(3)},
                      {.number = 2, .item = 6, .guard = fr(4)},
