@@ -7,8 +7,8 @@
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
-#include "levels/level9/level9.h"
 #include "levels/level8/level8.h"
+#include "levels/level9/level9.h"
 
 namespace plumwick {
 namespace {

@@ -11,8 +11,8 @@ const std::map<int, Walkthrough>& walkthroughs() {
         {4, walkthrough<4>},    // the print shop
         {10, walkthrough<10>},  // the curiosity shop
         {9, walkthrough<9>},    // the apothecary's conservatory
-        {2, walkthrough<2>},  // the harbour office
-        {8, walkthrough<8>},  // the lighthouse's radio room
+        {2, walkthrough<2>},    // the harbour office
+        {8, walkthrough<8>},    // the lighthouse's radio room
         {8, walkthrough<8>},    // the lighthouse's radio room
     };
     return all;
