@@ -7,6 +7,7 @@
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/level9/level9.h"
 
@@ -25,6 +26,7 @@ LevelRegistry builtInLevels() {
     add(levels, "level2", level2);
     add(levels, "level5", level5);
     add(levels, "level6", level6);
+    add(levels, "level7", level7);
     add(levels, "level4", level4);
     add(levels, "level10", level10);
     add(levels, "level9", level9);

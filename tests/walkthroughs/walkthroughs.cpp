@@ -8,6 +8,7 @@ const std::map<int, Walkthrough>& walkthroughs() {
         {2, walkthrough<2>},    // the harbour office
         {5, walkthrough<5>},    // the solicitor's study
         {6, walkthrough<6>},    // the inventor's two workrooms
+        {7, walkthrough<7>},    // the schoolhouse
         {4, walkthrough<4>},    // the print shop
         {10, walkthrough<10>},  // the curiosity shop
         {9, walkthrough<9>},    // the apothecary's conservatory
