@@ -10,6 +10,7 @@
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/level9/level9.h"
+#include "levels/level3/level3.h"
 
 namespace plumwick {
 namespace {
@@ -31,6 +32,7 @@ LevelRegistry builtInLevels() {
     add(levels, "level10", level10);
     add(levels, "level9", level9);
     add(levels, "level8", level8);
+    add(levels, "level3", level3);
     return levels;
 }
 
