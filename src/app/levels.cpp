@@ -4,13 +4,13 @@
 #include "levels/level1/level1.h"
 #include "levels/level10/level10.h"
 #include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/level9/level9.h"
-#include "levels/level3/level3.h"
 
 namespace plumwick {
 namespace {

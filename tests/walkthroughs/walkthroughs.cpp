@@ -15,9 +15,9 @@ const std::map<int, Walkthrough>& walkthroughs() {
         {2, walkthrough<2>},    // the harbour office
         {8, walkthrough<8>},    // the lighthouse's radio room
         {8, walkthrough<8>},    // the lighthouse's radio room
-        {1, walkthrough<1>},  // the traveller's flat
-        {2, walkthrough<2>},  // the harbour office
-        {3, walkthrough<3>},  // the clockmaker's parlour
+        {1, walkthrough<1>},    // the traveller's flat
+        {2, walkthrough<2>},    // the harbour office
+        {3, walkthrough<3>},    // the clockmaker's parlour
     };
     return all;
 }
