@@ -100,6 +100,21 @@ TEST_F(Level1, TheExitKeypadWaitsForTheCardToFinishItsSwipe) {
     EXPECT_TRUE(player.canTap("bck_btn"));
 }
 
+TEST_F(Level1, AnItemThatKeepsTheBackButtonAwayGlintsUntilItIsTaken) {
+    ASSERT_TRUE(walkUntil(Flag{"h14"}));
+    const auto glints = [&] {
+        player.wait(5s);
+        const int before = player.clip("sobj5_mc.glint").frame();
+        player.wait(200ms);
+        return player.clip("sobj5_mc.glint").frame() != before;
+    };
+    EXPECT_TRUE(glints());
+    EXPECT_FALSE(player.canTap("bck_btn"));
+    player.take(5);
+    EXPECT_FALSE(glints());
+    EXPECT_TRUE(player.canTap("bck_btn"));
+}
+
 TEST_F(Level1, TheLinkButtonOpensOneAddress) {
     player.tap("escape_btn");
     EXPECT_THAT(driver.run("get links"), testing::MatchesRegex("ok [^ ]+"));

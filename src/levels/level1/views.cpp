@@ -10,6 +10,14 @@ namespace {
 
 Step way(const std::string& button, const std::string& view) { return link(button, view, Event::Press); }
 
+// An item that keeps the back button away until it is taken, and so glints for as long as it lies there.
+Step awaitedPickup(int frame, int item) {
+    const int lastBeatFrame = 36;
+    const Step beat = when(!t(item), play("", 1));
+    return {pickupClip(frame, {item}),
+            onFrame(frame, at(numbered("sobj", item) + "_mc.glint", {onFrame(lastBeatFrame, beat), beat}))};
+}
+
 // What lies in the tank and in the open drawer can be taken from here too.
 Step livingWall() {
     return {hitAreas("hit", {"s14", "s9", "s10", "s13", "s13", "s3", "s16", "s6", "s4"}),
@@ -41,7 +49,7 @@ Step topDrawer() { return {onFrame(1, onPress("", {set(open(1)), send("", 2)})),
 Step exitDoor() { return onFrame(2, {hide("gnd2"), hide("link_mc"), endWithoutControls()}); }
 
 Step bedCupboard() {
-    const Step parcel = {useTargetClip(1, 12), onFrame(2, send("", 3)), pickupClip(3, {23})};
+    const Step parcel = {useTargetClip(1, 12), onFrame(2, send("", 3)), awaitedPickup(3, 23)};
     return {target(14), target(15), onFrame(2, at("blue_mc", parcel))};
 }
 
@@ -54,7 +62,8 @@ std::vector<View> views() {
         {"s3", "s1", at("db_mc", offer(3))},
         {"s4", "s1", at("computer_mc", computer())},
         {"s5", "s2", at("ac_mc", airConditioner())},
-        {"s6", "s1", at("pbed_mc", {useTargetClip(1, 1), timedRevealClip(4, 300ms, {5})})},
+        {"s6", "s1",
+         at("pbed_mc", {useTargetClip(1, 1), timedAnimationClip(2, 4, 300ms), awaitedPickup(4, 5)})},
         {"s7", "s2", at("nodraw_mc", {chestLock(), pickupClip(2, {14})})},
         {"s8", "s2", at("draw_mc", topDrawer())},
         {"s9", "s1", at("shapedraw_mc", {target(2), target(3), target(4), pickupClip(2, {11, 9})})},
@@ -66,8 +75,8 @@ std::vector<View> views() {
         {"s15", "s2", {when(h(20), hide("hitstobj7"), target(7)), at("dirf_mc", onFrame(2, tiledMap()))}},
         {"s16", "s1", at("ddraw_mc", {tankDrawerLock(), pickupClip(2, {12, 21})})},
         {"s17", "s2", {target(10), at("awards_mc", onFrame(2, jump("s19")))}},
-        {"s18", "s2", at("berw_mc.downdraw_mc", {useTargetClip(1, 11), pickupClip(2, {18})})},
-        {"s19", "s2", {when(!t(16), hideBack()), at("box_mc", pickupClip(5, {16}))}},
+        {"s18", "s2", at("berw_mc.downdraw_mc", {useTargetClip(1, 11), awaitedPickup(2, 18)})},
+        {"s19", "s2", {when(!t(16), hideBack()), at("box_mc", awaitedPickup(5, 16))}},
     };
 }
 
