@@ -25,14 +25,14 @@ LevelRegistry builtInLevels() {
     LevelRegistry levels;
     add(levels, "level1", level1);
     add(levels, "level2", level2);
+    add(levels, "level3", level3);
+    add(levels, "level4", level4);
     add(levels, "level5", level5);
     add(levels, "level6", level6);
     add(levels, "level7", level7);
-    add(levels, "level4", level4);
-    add(levels, "level10", level10);
-    add(levels, "level9", level9);
     add(levels, "level8", level8);
-    add(levels, "level3", level3);
+    add(levels, "level9", level9);
+    add(levels, "level10", level10);
     return levels;
 }
 

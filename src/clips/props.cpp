@@ -64,6 +64,14 @@ Step iconStateSwitch(int item, const std::vector<IconState>& states) {
         states, [item](IconState state) { return onFrame(state.frame, iconFrame(item, state.iconFrame)); });
 }
 
+Step unfolds(int item, const std::string& button) {
+    return {turnsTo(1, button, 2), iconStateSwitch(item, {{2, 2}})};
+}
+
+Step putAwayOnceEmpty(int item, int inside, const Flag& guard) {
+    return when(th(inside), {set(guard), spend(item)});
+}
+
 Step viewJumpClip(int frame, const std::string& button, const std::string& view) {
     return onFrame(frame, link(button, view));
 }

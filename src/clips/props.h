@@ -44,6 +44,12 @@ struct IconState {
 };
 Step iconStateSwitch(int item, const std::vector<IconState>& states);
 
+/// A close-up that a click on `button` opens, and whose icon stays open from then on.
+Step unfolds(int item, const std::string& button);
+
+/// For a panel's closing: its item is put away once the item inside it has been taken.
+Step putAwayOnceEmpty(int item, int inside, const Flag& guard);
+
 /// On this frame a click on `button` leads to a view.
 Step viewJumpClip(int frame, const std::string& button, const std::string& view);
 

@@ -51,6 +51,11 @@ inline Panel panel(int item, int k, const Step& content = {}, const Step& closin
     return {item, numbered("panel", k), numbered("close", k), content, {}, closing};
 }
 
+/// `panelN` of item N with its button `close1`, as levels 8 and 9 name them.
+inline Panel closeUp(int item, const Step& content, const Step& closing = {}) {
+    return {item, numbered("panel", item), "close1", content, {}, closing};
+}
+
 /// Everything that is one level's alone. docs/making-a-level.md walks through it.
 struct LevelPlan {
     int number = 0;

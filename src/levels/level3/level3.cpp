@@ -40,7 +40,7 @@ Step door() {
 }
 
 std::vector<View> views() {
-    std::vector<View> all{
+    return {
         {"bg1", "", mainView()},
         {"zoom1", "bg1", link("zss2", "zoom2")},  // the fireplace
         {"zoom2", "zoom1", set(cl(1))},           // the picture over it
@@ -61,8 +61,6 @@ std::vector<View> views() {
          {target(4), at("swipe", {timedAnimationClip(2, 3, 400ms), onFrame(3, exitKeypad())})}},
         {"zoom17", "bg1", door()},
     };
-    for (View& view : all) view.entry = {view.entry, furniture()};
-    return all;
 }
 
 std::vector<UseRule> rules() {
@@ -77,21 +75,12 @@ std::vector<UseRule> rules() {
 
 std::vector<Panel> panels() {
     return {
-        {2, "panel1_mc", "close1_mc", {}, {}, set(cl(3))},  // the magazine
-        {4, "panel2_mc", "close2_mc", {}, {}, set(cl(4))},  // the pocket watch
-        {7,                                                 // the ledger
-         "panel3_mc",
-         "close3_mc",
-         at("book", opener("", 2, open(11))),
-         {},
-         when(open(11), iconFrame(7, 2))},
-        {8,  // the diary
-         "panel4_mc",
-         "close4_mc",
-         at("bookm", opener("", 2, open(12))),
-         {},
-         {set(cl(6)), when(open(12), iconFrame(8, 2))}},
-        {5, "panel5_mc", "close5_mc", at("mobile.sol7", sol7()), {}, when(open(13), iconFrame(5, 2))},
+        panelMc(2, 1, {}, set(cl(3))),  // the magazine
+        panelMc(4, 2, {}, set(cl(4))),  // the pocket watch
+                                        // The ledger and the diary.
+        panelMc(7, 3, at("book", opener("", 2, open(11))), when(open(11), iconFrame(7, 2))),
+        panelMc(8, 4, at("bookm", opener("", 2, open(12))), {set(cl(6)), when(open(12), iconFrame(8, 2))}),
+        panelMc(5, 5, at("mobile.sol7", sol7()), when(open(13), iconFrame(5, 2))),
     };
 }
 
@@ -106,6 +95,7 @@ LevelPlan level3() {
         .number = 3,
         .style = {.paging = pagingByFours()},
         .views = parlour::views(),
+        .furnishings = parlour::furniture(),
         .rules = parlour::rules(),
         .removals = {{.number = 1, .item = 4, .guard = pan(1), .needs = open(3)},
                      {.number = 2, .item = 5, .guard = pan(2), .needs = open(10)},

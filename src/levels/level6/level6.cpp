@@ -83,8 +83,7 @@ std::vector<View> views() {
 }
 
 std::vector<Panel> panels() {
-    const Flag eggGone{"a2"};
-    const Step egg = {turnsTo(1, "zs1", 2), pickupClip(2, {2}), iconStateSwitch(1, {{2, 2}})};
+    const Step egg = {unfolds(1, "zs1"), pickupClip(2, {2})};
     const Step watch = {useTargetClip(1, 1), timedAnimationClip(2, 5, 100ms), iconStateSwitch(2, {{5, 5}}),
                         onFrame(5, onClick("www", {set(open(21)), send("", 6)}))};
     const Step phone = {opener("ccc", 2, use(7)), onFrame(2, at("puzs3", puzs3())),
@@ -93,7 +92,7 @@ std::vector<Panel> panels() {
     const Step album = {turnsTo(1, "map", 2), turnsTo(2, "abc", 3), turnsTo(3, "ccc2", 4),
                         turnsTo(4, "ccc3", 2), iconStateSwitch(8, {{2, 3}, {3, 4}, {4, 1}})};
     return {
-        panel(1, 1, at("obj1", egg), when(th(2) && !eggGone, {set(eggGone), spend(1)})),
+        panel(1, 1, at("obj1", egg), putAwayOnceEmpty(1, 2, Flag{"a2"})),
         panel(2, 2, at("obj2", watch), when(open(21), send("obj2", 5))),
         panel(4, 4),  // the pipe plan
         panel(6, 6, at("obj6", phone), phoneAway),

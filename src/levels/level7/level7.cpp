@@ -13,34 +13,26 @@ namespace {
 /// There is no item 11: this says that the armchair was pushed aside.
 Flag chairMoved() { return th(11); }
 
-Step compartment(const Flag& opened, const std::vector<int>& items) {
-    return {pickupClip(2, items), stateDisplayClip(opened, 2)};
-}
-
-Step farCompartment(const Flag& opened, const std::vector<int>& items) {
-    return {itemDisplayClip(2, items), stateDisplayClip(opened, 2)};
-}
-
 // The picture frame: empty, then with its tiles in any order, then whole above its open flap.
 Step picture(const Step& flap) {
     return {onFrame(2, shuffledPicture({"s", 16})), flap,
             when(open(3), send("", 3), stateDisplayClip(use(1), 2))};
 }
 
-Step ifInView(const std::string& name, const Step& step) {
-    return when([name](const Scene& scene) { return scene.self.find(name) != nullptr; }, at(name, step));
-}
-
-// Sets whichever far copies a view shows: a main view all of its room's, a close-up those at its edges.
-Step farCopies() {
-    return {ifInView("seat", stateDisplayClip(chairMoved(), 2)),
-            ifInView("fir", farCompartment(open(1), {1, 5})),  // the desk's left door
-            ifInView("sec", farCompartment(open(4), {4})),     // and its right one
-            ifInView("plt", farCompartment(open(2), {2})),     // the model school
-            ifInView("far_comp.com", farComputer()),
-            ifInView("nu", farCompartment(open(5), {6})),  // the key cabinet
-            ifInView("pp", picture(itemDisplayClip(3, {3}))),
-            ifInView("far_door", stateDisplayClip(use(6), 2))};
+// A piece has one name in its own close-up and another wherever else it is seen.
+Step furnishings() {
+    return {ifThere("seat", stateDisplayClip(chairMoved(), 2)),
+            compartment("fir", open(1), {1, 5}),  // the desk's left door
+            compartment("sec", open(4), {4}),     // and its right one
+            compartment("plt", open(2), {2}),     // the model school
+            compartment("calen", open(1), {1, 5}),
+            compartment("sitt", open(4), {4}),
+            compartment("plt1", open(2), {2}),
+            compartment("mer", open(5), {6}),
+            ifThere("far_comp.com", farComputer()),
+            compartment("nu", open(5), {6}),  // the key cabinet
+            ifThere("pp", picture(itemDisplayClip(3, {3}))),
+            ifThere("far_door", stateDisplayClip(use(6), 2))};
 }
 
 std::vector<View> classroom() {
@@ -58,12 +50,12 @@ std::vector<View> classroom() {
         // The teacher's desk.
         {"zoom7",
          "bg1",
-         {linkUntil(open(1), "fff", "zoom8"), at("calen", compartment(open(1), {1, 5})),
-          linkUntil(open(4), "tyu", "zoom17"), at("sitt", compartment(open(4), {4}))}},
+         {linkUntil(open(1), "fff", "zoom8"), at("calen", pickupClip(2, {1, 5})),
+          linkUntil(open(4), "tyu", "zoom17"), at("sitt", pickupClip(2, {4}))}},
         {"zoom8", "zoom7", at("puzp1", puzp1())},
         {"zoom17", "zoom7", at("puzp4", puzp4())},
         // The model school.
-        {"zoom9", "bg1", {linkUntil(open(2), "saw", "zoom10"), at("plt1", compartment(open(2), {2}))}},
+        {"zoom9", "bg1", {linkUntil(open(2), "saw", "zoom10"), at("plt1", pickupClip(2, {2}))}},
         {"zoom10", "zoom9", at("puzp2", puzp2())},
         // The computer. In the last view the lesson has taken the place of its button.
         {"zoom13", "bg1", link("cft", "zoom14")},
@@ -84,7 +76,7 @@ std::vector<View> cloakroom() {
          {when(use(1), hide("hitstobj1"), target(1)),
           at("place1", {onFrame(2, at("puzp3", puzp3())), stateDisplayClip(use(1), 2)})}},
         // The key cabinet.
-        {"zoom18", "bg2", {linkUntil(open(5), "tre", "zoom19"), at("mer", compartment(open(5), {6}))}},
+        {"zoom18", "bg2", {linkUntil(open(5), "tre", "zoom19"), at("mer", pickupClip(2, {6}))}},
         {"zoom19", "zoom18", at("puzp5", puzp5())},
         // The way out.
         {"zoom20", "bg2", link("uio", "zoom21")},
@@ -95,10 +87,8 @@ std::vector<View> cloakroom() {
 }
 
 std::vector<View> views() {
-    std::vector<View> all;
-    for (const std::vector<View>& room : {classroom(), cloakroom()}) {
-        for (const View& view : room) all.push_back({view.label, view.parent, {view.entry, farCopies()}});
-    }
+    std::vector<View> all = classroom();
+    for (const View& view : cloakroom()) all.push_back(view);
     return all;
 }
 
@@ -110,16 +100,11 @@ std::vector<UseRule> rules() {
     };
 }
 
-// A click opens the book or unrolls the picture, and its icon stays open from then on.
-Step opensBy(const std::string& button, int item) {
-    return {turnsTo(1, button, 2), iconStateSwitch(item, {{.frame = 2, .iconFrame = 2}})};
-}
-
 std::vector<Panel> panels() {
     return {
-        {1, "panel1", "close1", at("sketchbook", opensBy("zs1", 1)), {}, {}},
-        {4, "panel4", "close4", at("register", {opensBy("mp", 4), turnsTo(2, "mp1", 1)}), {}, {}},
-        {5, "panel5", "close5", at("race", opensBy("vvv", 5)), {}, {}},
+        panel(1, 1, at("sketchbook", unfolds(1, "zs1"))),
+        panel(4, 4, at("register", {unfolds(4, "mp"), turnsTo(2, "mp1", 1)})),
+        panel(5, 5, at("race", unfolds(5, "vvv"))),
     };
 }
 
@@ -131,6 +116,7 @@ LevelPlan level7() {
         .number = 7,
         .style = twoRoomStyle(),
         .views = schoolhouse::views(),
+        .furnishings = schoolhouse::furnishings(),
         .rules = schoolhouse::rules(),
         .removals = {{.number = 2, .item = 1, .guard = fr(2), .needs = open(2)},
                      {.number = 3, .item = 2, .guard = fr(3), .needs = open(3)},

@@ -93,26 +93,15 @@ std::vector<UseRule> rules() {
     };
 }
 
-Panel closeUp(int item, const Step& content, const Step& closing = {}) {
-    return {item, numbered("panel", item), "close1", content, {}, closing};
-}
-
-// Something that a tap unfolds, in the panel and in the bar.
-Step unfolds(int item) { return {stepper("zs1", 2), iconStateSwitch(item, {{2, 2}})}; }
-
-Step putAwayOnceEmpty(int item, int inside, const Flag& guard) {
-    return when(th(inside) && !guard, {set(guard), spend(item)});
-}
-
 std::vector<Panel> panels() {
     const Step lampBox = {turnsTo(1, "zs1", 3), onFrame(3, at("wexsol5", wexsol5())),
                           iconStateSwitch(5, {{2, 2}}), pickupClip(2, {6})};
     const Step wavemeter = onClick("zs1", {set(open(5)), play("stobj7.obj7.dis", 2), play("dis", 2)});
     return {
-        closeUp(1, at("objj", {unfolds(1), pickupClip(2, {9})}), putAwayOnceEmpty(1, 9, fr(1))),
-        closeUp(2, at("objj", unfolds(2))),
-        closeUp(3, at("objj", unfolds(3))),
-        closeUp(4, at("objj", unfolds(4))),
+        closeUp(1, at("objj", {unfolds(1, "zs1"), pickupClip(2, {9})}), putAwayOnceEmpty(1, 9, fr(1))),
+        closeUp(2, at("objj", unfolds(2, "zs1"))),
+        closeUp(3, at("objj", unfolds(3, "zs1"))),
+        closeUp(4, at("objj", unfolds(4, "zs1"))),
         closeUp(5, at("objj", lampBox), putAwayOnceEmpty(5, 6, fr(2))),
         closeUp(6, at("objj", {stepper("zs1", 3), iconStateSwitch(6, {{2, 2}, {3, 3}})})),
         closeUp(7, at("objj", wavemeter)),

@@ -103,20 +103,16 @@ std::vector<UseRule> rules() {
     };
 }
 
-Step putAwayOnceEmptied(int item, int content, const Flag& guard) {
-    return when(th(content) && !guard, {set(guard), spend(item)});
-}
-
 std::vector<Panel> panels() {
     const Step flowerPress{stepper("zs1", 3), iconStateSwitch(1, {{2, 2}, {3, 3}})};
-    const Step toolCase{stepper("zs1", 2), iconStateSwitch(2, {{2, 2}}), pickupClip(2, {5})};
+    const Step toolCase{unfolds(2, "zs1"), pickupClip(2, {5})};
     const Step matchJar{iconStateSwitch(3, {{21, 21}}), pickupClip(21, {7})};
     const Step recorder = onClick("zs1", {set(cl(2)), play("stobj4.obj4.dis", 2), play("dis", 2)});
     return {
-        {1, "panel1", "close1", at("flowerPress", flowerPress), {}, {}},
-        {2, "panel2", "close1", at("toolCase", toolCase), {}, putAwayOnceEmptied(2, 5, fr(1))},
-        {3, "panel3", "close1", {target(5), at("objj", matchJar)}, {}, putAwayOnceEmptied(3, 7, fr(2))},
-        {4, "panel4", "close1", at("recorder", recorder), {}, {}},
+        closeUp(1, at("flowerPress", flowerPress)),
+        closeUp(2, at("toolCase", toolCase), putAwayOnceEmpty(2, 5, fr(1))),
+        closeUp(3, {target(5), at("objj", matchJar)}, putAwayOnceEmpty(3, 7, fr(2))),
+        closeUp(4, at("recorder", recorder)),
     };
 }
 
