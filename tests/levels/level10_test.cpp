@@ -103,6 +103,25 @@ TEST_F(Level10, APendantNeedsTheMedallionAboveIt) {
     EXPECT_TRUE(player.clip("board.s5").visible());
 }
 
+TEST_F(Level10, TheBoardGivesNothingAwayUntilItsLastPieceHangs) {
+    for (int placed = 1; placed <= 8; ++placed) {
+        SCOPED_TRACE(placed);
+        ASSERT_TRUE(walkUntil(use(5 + placed)));
+        EXPECT_TRUE(player.clip(numbered("tally.lamp", placed)).visible());
+        EXPECT_EQ(player.clip("pictures").visible(), placed == 8);
+        EXPECT_EQ(player.frame("lidbolt"), placed == 8 ? 2 : 1);
+    }
+}
+
+TEST_F(Level10, ALooseThingTwinklesUntilItIsTaken) {
+    player.wait(4650ms);  // well into its second twinkle
+    EXPECT_THAT(player.frame("twinkle12"), testing::AllOf(testing::Gt(1), testing::Lt(20)));
+    player.go({"hit7", "thing12"});
+    EXPECT_TRUE(player.holds(12));
+    EXPECT_FALSE(player.clip("twinkle12").visible());
+    EXPECT_TRUE(player.clip("twinkle13").visible());
+}
+
 TEST_F(Level10, ACloseButtonTappedTwiceLeavesTheNextPanelOpen) {
     player.go({"hit18", "thing20"});
     player.go({"hit19", "thing16"});

@@ -27,13 +27,22 @@ Step heldSteps(int first, int last) {
             onFrame(last, releaseInput())};
 }
 
+// A thing that lies about twinkles now and then, until it is taken.
+Step loose(int item) {
+    constexpr int kRestingFrame = 20;
+    const std::string twinkle = numbered("twinkle", item);
+    const Step later = after(2s, when(!Condition(th(item)), play("", 1)));
+    return {offer(item), onPress(numbered("thing", item), hide(twinkle)),
+            at(twinkle, {onFrame(kRestingFrame, later), later})};
+}
+
 Step baseImage() {
     return {
         target(1),
         target(2),
         target(4),
         boardTargets(),
-        {offer(10), offer(11), offer(12), offer(13), offer(16), offer(20)},
+        {loose(10), loose(11), loose(12), loose(13), loose(16), loose(20)},
         at("tab1", pickupClip(2, {1})),                              // the puppet cupboard
         at("lock1", pickupClip(2, {17})),                            // the birdcage
         at("print1", {heldSteps(2, 5), pickupClip(5, {18})}),        // the till
@@ -82,8 +91,13 @@ UseRule opens(int item, int target, const Step& effect, const Condition& needs =
     return {item, target, use(target), {hide(numbered("hitstobj", target)), effect}, needs};
 }
 
+// The stones show their pictures only on the full board, so the cup's order cannot be known before it counts.
 UseRule piece(int item, int target, const Condition& needs = {}) {
-    return opens(item, target, show(numbered("board.s", target - kFirstBoardTarget + 1)), needs);
+    const int place = target - kFirstBoardTarget + 1;
+    return opens(item, target,
+                 {show(numbered("board.s", place)), show(numbered("tally.lamp", place)),
+                  when(boardFull(), {show("pictures"), send("boardlamp", 2), send("lidbolt", 2)})},
+                 needs);
 }
 
 std::vector<UseRule> rules() {

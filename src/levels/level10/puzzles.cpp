@@ -47,7 +47,7 @@ Step puzzles() {
         // The carpet bag, from the lit magic lantern.
         wheels(6, kDigits, {2, 1, 6}, use(3), {freefun(5), send("bagg", 2)}),
         // The cup's plinth, from the finished board and the route on the cup.
-        tiles(7, {5, 1, 4, 2, 6, 3}, use(10) && use(11) && use(12) && use(13), send("rott", 2)),
+        tiles(7, {5, 1, 4, 2, 6, 3}, boardFull(), send("rott", 2)),
         // The fan on the wall. Its effect is on another shelf, so a little lamp says where to look.
         tiles(8, {4, 6, 1, 3, 5, 2}, fanOpened(),
               {freefun(6), show("rott.cupk.cupk1.cupk2"), send("cuplamp", 2)}),
