@@ -1,5 +1,7 @@
 #include "clips/props.h"
 
+#include <array>
+
 namespace plumwick {
 namespace {
 
@@ -36,6 +38,11 @@ Step timedAnimationClip(int first, int last, Duration step) {
 
 Step timedRevealClip(int last, Duration step, const std::vector<int>& items) {
     return {timedAnimationClip(2, last, step), pickupClip(last, items)};
+}
+
+Step twinkles(Duration period) {
+    return forEach(std::array{0, 1, 2, 3, 4},
+                   [period](int round) { return after(round * period, play("", 1)); });
 }
 
 Step useTargetClip(int frame, int number) { return onFrame(frame, target(number)); }

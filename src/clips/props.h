@@ -22,6 +22,9 @@ Step timedAnimationClip(int first, int last, Duration step);
 /// Once sent to frame 2, steps on to `last`, which offers items.
 Step timedRevealClip(int last, Duration step, const std::vector<int>& items);
 
+/// A sparkle that catches the eye. It plays a few times only, so that a game left alone can sleep.
+Step twinkles(Duration period);
+
 /// Takes the held item on `hitstobjN` while it shows this frame.
 Step useTargetClip(int frame, int number);
 

@@ -31,10 +31,23 @@ TEST_P(EveryLevel, IsEscapedByTapsOnAreasThatFitAFinger) {
     EXPECT_NE(play.driver.run(numbered("get root gameScore", GetParam())), "ok 0");
 }
 
+TEST_P(EveryLevel, ComesToRestWheneverItIsLeftAlone) {
+    Play play(GetParam());
+    const Stage& stage = play.driver.stage();
+    play.player.beforeCommand = [&](const std::string& command) {
+        if (!command.starts_with("tap ")) return;
+        play.driver.run("wait 15000");
+        const auto picture = stage.revision();
+        play.driver.run("wait 10000");
+        if (stage.revision() != picture) throw std::runtime_error("still moving before " + command);
+    };
+    EXPECT_TRUE(play.finish());
+}
+
 TEST_P(EveryLevel, HasArtThatCanBeDrawn) {
     Play play(GetParam());
     const Level& level = play.player.level();
-    Stage stage(gameArt(), 1);
+    Stage stage(shippedArt(), 1);
     for (const View& view : level.plan().views) stage.root().add(stage.make(level.artOf(view.label), ""));
     for (const Panel& panel : level.plan().panels) stage.root().add(stage.make(level.artOf(panel.name), ""));
     for (const char* file : {"items", "card"}) stage.root().add(stage.make(level.artOf(file), ""));

@@ -114,7 +114,7 @@ TEST_F(Level10, TheBoardGivesNothingAwayUntilItsLastPieceHangs) {
 }
 
 TEST_F(Level10, ALooseThingTwinklesUntilItIsTaken) {
-    player.wait(4650ms);  // well into its second twinkle
+    player.wait(4400ms);  // well into its third twinkle
     EXPECT_THAT(player.frame("twinkle12"), testing::AllOf(testing::Gt(1), testing::Lt(20)));
     player.go({"hit7", "thing12"});
     EXPECT_TRUE(player.holds(12));

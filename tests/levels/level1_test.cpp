@@ -103,10 +103,10 @@ TEST_F(Level1, TheExitKeypadWaitsForTheCardToFinishItsSwipe) {
 TEST_F(Level1, AnItemThatKeepsTheBackButtonAwayGlintsUntilItIsTaken) {
     ASSERT_TRUE(walkUntil(Flag{"h14"}));
     const auto glints = [&] {
-        player.wait(5s);
+        player.wait(2s);
         const int before = player.clip("sobj5_mc.glint").frame();
         player.wait(200ms);
-        return player.clip("sobj5_mc.glint").frame() != before;
+        return player.clip("sobj5_mc").visible() && player.clip("sobj5_mc.glint").frame() != before;
     };
     EXPECT_TRUE(glints());
     EXPECT_FALSE(player.canTap("bck_btn"));

@@ -2,21 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/art/art_library.h"
+#include "support/shipped_art.h"
 #include "walkthroughs/walkthroughs.h"
 
 namespace plumwick {
 
-/// The game's art, read once for all tests.
-inline ArtSource& gameArt() {
-    static ArtLibrary art(folderReader(PLUMWICK_ART_DIR));
-    return art;
-}
-
 /// A game that has just started a level.
 struct Play {
     explicit Play(int level, std::uint64_t seed = 1)
-        : driver(gameArt(), {.seed = seed}), player(driver, level) {}
+        : driver(shippedArt(), {.seed = seed}), player(driver, level) {}
 
     /// Follows the walkthrough, and stops before the first command for which `reached` holds.
     bool walkUntil(const std::function<bool(const std::string& command)>& reached);

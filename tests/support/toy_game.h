@@ -5,15 +5,10 @@
 
 #include <sstream>
 
-#include "platform/art/art_library.h"
 #include "playtest/driver.h"
+#include "support/shipped_art.h"
 
 namespace plumwick {
-
-inline ArtSource& shippedArt() {
-    static ArtLibrary art(folderReader(PLUMWICK_ART_DIR));
-    return art;
-}
 
 /// A room that is all door. Its clock starts after 400 ms; a tap on it ends the level 500 ms later.
 class ToyLevel : public HostedLevel {

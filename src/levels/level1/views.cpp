@@ -10,12 +10,10 @@ namespace {
 
 Step way(const std::string& button, const std::string& view) { return link(button, view, Event::Press); }
 
-// An item that keeps the back button away until it is taken, and so glints for as long as it lies there.
+// An item that keeps the back button away until it is taken, and so glints.
 Step awaitedPickup(int frame, int item) {
-    const int lastBeatFrame = 36;
-    const Step beat = when(!t(item), play("", 1));
     return {pickupClip(frame, {item}),
-            onFrame(frame, at(numbered("sobj", item) + "_mc.glint", {onFrame(lastBeatFrame, beat), beat}))};
+            onFrame(frame, at(numbered("sobj", item) + "_mc.glint", when(!t(item), twinkles(1200ms))))};
 }
 
 // What lies in the tank and in the open drawer can be taken from here too.

@@ -27,13 +27,10 @@ Step heldSteps(int first, int last) {
             onFrame(last, releaseInput())};
 }
 
-// A thing that lies about twinkles now and then, until it is taken.
+// A thing that lies about has a sparkle on it until it is taken.
 Step loose(int item) {
-    constexpr int kRestingFrame = 20;
     const std::string twinkle = numbered("twinkle", item);
-    const Step later = after(2s, when(!Condition(th(item)), play("", 1)));
-    return {offer(item), onPress(numbered("thing", item), hide(twinkle)),
-            at(twinkle, {onFrame(kRestingFrame, later), later})};
+    return {offer(item), onPress(numbered("thing", item), hide(twinkle)), at(twinkle, twinkles(2200ms))};
 }
 
 Step baseImage() {
@@ -119,22 +116,17 @@ std::vector<UseRule> rules() {
     };
 }
 
-Step opensOnClick(int item, const std::string& button) {
-    return {turnsTo(1, button, 2), iconStateSwitch(item, {{2, 2}})};
-}
-
 // The doll and the egg: each holds the next item, and is put away once it is empty.
 Panel container(int item, const std::string& button) {
-    return panel(item, item,
-                 at(numbered("obj", item), {opensOnClick(item, button), pickupClip(2, {item + 1})}),
-                 when(th(item + 1), {set(fr(item)), spend(item)}));
+    return panel(item, item, at(numbered("obj", item), {unfolds(item, button), pickupClip(2, {item + 1})}),
+                 putAwayOnceEmpty(item, item + 1, fr(item)));
 }
 
 // The lantern and the book: each shows its clue once it has been opened and given what it lacks.
 Panel incomplete(int item, int number, const std::string& button, int target) {
     const std::string content = numbered("obj", item);
     return panel(item, number,
-                 at(content, {opensOnClick(item, button), useTargetClip(2, target), heldSteps(3, 4)}),
+                 at(content, {unfolds(item, button), useTargetClip(2, target), heldSteps(3, 4)}),
                  when(use(target), {iconFrame(item, 4), send(content, 4)}));
 }
 
@@ -142,7 +134,7 @@ std::vector<Panel> panels() {
     return {
         container(1, "kkk"),
         container(2, "kkk1"),
-        panel(9, 4, at("obj9", {onFrame(2, set(fanOpened())), opensOnClick(9, "kkk2")})),
+        panel(9, 4, at("obj9", {onFrame(2, set(fanOpened())), unfolds(9, "kkk2")})),
         panel(14, 5),  // the medal
         panel(18, 6),  // the ticket
         incomplete(20, 7, "kkk5", 3),
