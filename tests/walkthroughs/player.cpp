@@ -40,7 +40,7 @@ bool Player::canTap(const std::string& name) const {
 
 std::string Player::run(const std::string& command) {
     if (beforeCommand) beforeCommand(command);
-    std::string answer = driver_.run(command);
+    std::string answer = perform ? perform(command) : driver_.run(command);
     if (!answer.starts_with("ok"))
         throw std::runtime_error(command + ": " + answer + " (" + driver_.run("get view") + ")");
     return answer;

@@ -16,9 +16,13 @@ class Player {
 public:
     /// Starts the level.
     Player(Driver& driver, int level);
+    /// Takes over the level on screen.
+    explicit Player(Driver& driver) : driver_(driver), level_(dynamic_cast<Level*>(driver.level())) {}
 
     /// Sees every driver command before it runs. It may throw to interrupt the player.
     std::function<void(const std::string& command)> beforeCommand;
+    /// Carries commands out in the driver's stead, if set.
+    std::function<std::string(const std::string& command)> perform;
 
     // What the player knows.
     Driver& driver() const { return driver_; }

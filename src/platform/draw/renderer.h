@@ -20,7 +20,9 @@ public:
     /// Has other threads load and draw what the stage expects, and the other frames of what it shows.
     /// Returns at once, and does nothing unless either has changed.
     void drawAhead(const Stage& stage, const Bitmap& target);
-    void waitUntilIdle() { workers_.waitUntilIdle(); }
+    void waitUntilIdle(Workers::Deadline latest = Workers::Deadline::max()) {
+        workers_.waitUntilIdle(latest);
+    }
 
     /// The memory that the cached pictures take.
     std::size_t packedBytes() const { return cache_.bytes(); }

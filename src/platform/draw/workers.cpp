@@ -33,9 +33,9 @@ void Workers::add(Urgency urgency, Job job) {
     rouse();
 }
 
-void Workers::waitUntilIdle() {
+void Workers::waitUntilIdle(Deadline latest) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return running_ == 0 && !firstQueue(); });
+    changed_.wait_until(lock, latest, [&] { return running_ == 0 && !firstQueue(); });
 }
 
 void Workers::rouse() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -15,12 +16,13 @@ namespace plumwick {
 class Workers {
 public:
     using Job = std::function<void()>;
+    using Deadline = std::chrono::steady_clock::time_point;
     enum class Urgency { ThisFrame, NextTap, Later };
 
     /// Drops the jobs of this urgency that have not begun, and queues these.
     void replace(Urgency urgency, std::deque<Job> jobs);
     void add(Urgency urgency, Job job);
-    void waitUntilIdle();
+    void waitUntilIdle(Deadline latest);
 
 private:
     void rouse();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace plumwick::bench {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+enum class Kind {
+    Tap,    ///< from a touch, or from the timer of a delayed view change, to the finished frame
+    Start,  ///< from the tap on a level's card to its room
+    Slide,  ///< a frame of a panel on its way
+    Light,  ///< a frame of the torch beam
+    Zoom,   ///< a frame of the camera's flight
+    Frame,  ///< any other frame of an animation
+};
+
+struct Sample {
+    int level;  ///< 0 for the screens around the levels
+    Kind kind;
+    std::string view;
+    Milliseconds time;
+};
+
+struct Figures {
+    std::vector<Sample> samples;
+    std::map<std::string, Milliseconds> cold;  ///< by view
+    std::vector<double> peakMiB;               ///< after each round
+};
+
+/// The most memory that this process has had resident.
+double peakResidentMiB();
+
+/// Prints a row for each kind of sample, by level and over all levels, each named after `size`.
+void report(const std::string& size, const Figures& figures);
+
+}  // namespace plumwick::bench

@@ -1,0 +1,91 @@
+// Plays the walkthroughs with drawing on, and prints how long the player waits. See docs/drawing.md.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <regex>
+#include <span>
+
+#include "bench/playthrough.h"
+#include "platform/draw/heap.h"
+#include "walkthroughs/walkthroughs.h"
+
+namespace plumwick::bench {
+namespace {
+
+struct Options {
+    std::vector<int> levels;
+    std::vector<std::pair<int, int>> sizes;
+    bool quick = false;
+};
+
+Options optionsFrom(std::span<char*> arguments) {
+    Options options;
+    for (const std::string argument : arguments) {
+        std::smatch parts;
+        if (std::regex_match(argument, parts, std::regex(R"(--level=(\d\d?))")) &&
+            walkthroughs().contains(std::stoi(parts[1]))) {
+            options.levels.push_back(std::stoi(parts[1]));
+        } else if (std::regex_match(argument, parts, std::regex(R"(--size=(\d{3,4})x(\d{3,4}))"))) {
+            options.sizes.emplace_back(std::stoi(parts[1]), std::stoi(parts[2]));
+        } else if (argument == "--quick") {
+            options.quick = true;
+        } else {
+            throw std::runtime_error("usage: bench [--level=N]... [--size=WxH]... [--quick]");
+        }
+    }
+    if (options.sizes.empty()) options.sizes = {{1334, 750}, {1920, 1080}};
+    if (options.levels.empty()) {
+        for (const auto& [level, walkthrough] : walkthroughs()) options.levels.push_back(level);
+    }
+    return options;
+}
+
+// The times are those of the first round, when nothing has been drawn before.
+Figures playTwoRounds(int width, int height, const Options& options) {
+    Playthrough game(width, height, options.quick ? Playthrough::Mode::Hurried : Playthrough::Mode::Timed);
+    game.playRound(options.levels);
+    Figures figures = game.take();
+    figures.peakMiB.push_back(peakResidentMiB());
+    game.stopSampling();
+    game.playRound(options.levels);
+    figures.peakMiB.push_back(peakResidentMiB());
+    return figures;
+}
+
+void measure(int width, int height, const Options& options) {
+    Figures figures = playTwoRounds(width, height, options);
+    Playthrough replay(width, height, Playthrough::Mode::Cold);
+    replay.playRound(options.levels);
+    figures.cold = replay.take().cold;
+    report(std::to_string(width) + "x" + std::to_string(height), figures);
+}
+
+// Each size gets a process of its own, so that its memory is its own. A single one stays, for profilers.
+int run(const Options& options) {
+    for (const auto& [width, height] : options.sizes) {
+        const pid_t child = options.sizes.size() > 1 ? fork() : 0;
+        if (child == 0) {
+            measure(width, height, options);
+            return 0;
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace plumwick::bench
+
+int main(int argc, char** argv) {
+    try {
+        plumwick::shareOneHeap();
+        benchmark::Initialize(&argc, argv);
+        return plumwick::bench::run(plumwick::bench::optionsFrom({argv + 1, argv + argc}));
+    } catch (const std::exception& error) {
+        std::cerr << "bench: " << error.what() << "\n";
+        return 1;
+    }
+}
