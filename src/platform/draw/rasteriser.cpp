@@ -1,5 +1,6 @@
 #include "platform/draw/rasteriser.h"
 
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -119,3 +120,12 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
 // For builds with the leak checker: fontconfig links its caches by offsets, so they look lost, and
 // the D-Bus library, which SDL keeps the screen awake through, leaves a read buffer behind at exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
+
+// librsvg lays a <pattern>'s tiles with cairo's best filter, although it has just drawn the tile at the
+// size shown. That takes 80 ms for a papered wall, and 6 ms with the bilinear filter. It has no setting for
+// this, so its call is caught on the way to cairo.
+extern "C" void cairo_pattern_set_filter(cairo_pattern_t* pattern, cairo_filter_t filter) {
+    static const auto real =
+        reinterpret_cast<decltype(&cairo_pattern_set_filter)>(dlsym(RTLD_NEXT, "cairo_pattern_set_filter"));
+    real(pattern, filter == CAIRO_FILTER_BEST ? CAIRO_FILTER_BILINEAR : filter);
+}
