@@ -20,6 +20,7 @@ double nextArrowA(const Paging::State& bar) {
         case Change::NextPage:
             return bar.page <= 2 ? kDim : bar.nextArrow;
         case Change::PreviousPage:
+            if (bar.page >= 2) return bar.nextArrow;
             return secondPage || bar.page > 0 ? Paging::kOn : kDim;
     }
     return bar.nextArrow;
