@@ -71,6 +71,28 @@ TEST_F(Level2, LeavingALockBeforeItsEffectLeavesItUnsolved) {
     EXPECT_EQ(player.frame("s4"), 1);
 }
 
+TEST_F(Level2, TheSolvedTilesStayLiveAndGiveNothingTwice) {
+    ASSERT_TRUE(walkUntil(open(6)));
+    player.tap("thing4");
+    const std::string adsBefore = driver.run("get ads");
+    for (int press = 0; press < 6; ++press) player.tap("q1");
+    player.wait(1s);
+    EXPECT_NE(driver.run("get ads"), adsBefore);
+    EXPECT_THAT(player.level().bar(), ElementsAre(4));
+    EXPECT_FALSE(player.canTap("thing4"));
+}
+
+TEST_F(Level2, APrintoutLeftHalfDoneWaitsUntilThePrinterIsSeenAgain) {
+    ASSERT_TRUE(walkUntil(open(9)));
+    player.tap("back_btn");
+    player.wait(1s);
+    EXPECT_FALSE(player.has(open(11)));
+    player.tap("hit14");
+    player.wait(800ms);
+    player.tap("back_btn");
+    EXPECT_EQ(player.frame("pap"), 5);
+}
+
 TEST_F(Level2, TheDoorHidesTheControlsAndEndsTheLevelHalfASecondLater) {
     ASSERT_TRUE(walkUntil(open(14)));
     for (const char* gone : {"back_btn", "storagedevice", "options"})

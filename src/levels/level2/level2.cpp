@@ -8,11 +8,10 @@ namespace plumwick {
 namespace office {
 namespace {
 
-// The printout runs once, wherever the printer is first seen after its code.
-Step printer() {
-    return {stateDisplayClip(use(3), 2), when(use(7), send("pain", 2)),
-            at("pap", {timedAnimationClip(3, 5, 400ms), onFrame(5, set(open(11))),
-                       when(open(11), send("", 5), stateDisplayClip(open(9), 3))})};
+// The printout runs once, at the printer or seen from the door.
+Step printout() {
+    return at("pap", {timedAnimationClip(3, 5, 400ms), onFrame(5, set(open(11))),
+                      stateDisplayClip(open(9) && !open(11), 3)});
 }
 
 Step furnishings() {
@@ -27,12 +26,14 @@ Step furnishings() {
             compartment("ac", use(5), {8}, 6),
             compartment("swipe", open(7), {7}),  // the lock box's front
             ifThere("swipe", onFrame(2, hide("swp_txt"))),
-            compartment("pukl", open(6), {4}),  // the tiles, and their two far copies
+            compartment("pukl", open(6), {4}),  // the tiles, and their far copies
             compartment("pukle", open(6), {4}),
             compartment("bgj", open(6), {}),
             ifThere("cpu", stateDisplayClip(open(8) && !use(4), 2)),
             ifThere("tv", stateDisplayClip(use(4), 2)),
-            ifThere("printer", printer()),
+            ifThere("printer", stateDisplayClip(use(3), 2)),
+            ifThere("pain", stateDisplayClip(use(7), 2)),  // the printer's route is a clue, so it stays
+            ifThere("pap", stateDisplayClip(open(11), 5)),
             ifThere("finalpass", stateDisplayClip(use(8), 3))};
 }
 
@@ -64,7 +65,8 @@ std::vector<View> views() {
          "bg1",
          {when(use(2), hide("hitstobj2"), target(2)), at("cu4", timedRevealClip(3, 400ms, {12}))}},
         {"zoom5", "bg1",
-         at("printer", {useTargetClip(1, 3), viewJumpClip(2, "zs", "zoom11"), useTargetClip(2, 7)})},
+         at("printer",
+            {useTargetClip(1, 3), viewJumpClip(2, "zs", "zoom11"), useTargetClip(2, 7), printout()})},
         {"zoom6", "bg1", at("opb", {opener("", 2, open(1)), pickupClip(2, {9})})},
         {"zoom7", "bg1", set(cl(1))},
         {"zoom8", "bg1", {at("lockbox", puz4()), at("swipe", pickupClip(2, {7}))}},
@@ -76,7 +78,9 @@ std::vector<View> views() {
         {"zoom14", "zoom10", at("puz2", puz2())},
         {"zoom15", "bg1", at("ac", {useTargetClip(1, 5), timedRevealClip(6, 300ms, {8})})},
         {"zoom16", "bg1", at("finalpass", finalpass())},
-        {"zoom17", "bg1", at("fdoor", {onFrame(2, endWithoutControls()), stateDisplayClip(open(14), 2)})},
+        {"zoom17",
+         "bg1",
+         {at("fdoor", {onFrame(2, endWithoutControls()), stateDisplayClip(open(14), 2)}), printout()}},
         {"zoom18", "bg1", offer(14)},
     };
 }
