@@ -46,7 +46,8 @@ Step printerState() {
 // The robot `ssy` dances at a tap on its button `scn`; then the screen `helo` in its chest lights up.
 Step robotControls() {
     const Step dance = {set(open(31)), play("", 3)};
-    return {at("helo", {onFrame(2, {set(gap(20)), unblock()}), viewJumpClip(2, "jjj", "zoom2")}),
+    const Step lit = {set(gap(20)), unblock(), send("closer", 2)};
+    return {at("helo", {onFrame(2, lit), viewJumpClip(2, "jjj", "zoom2")}),
             at("ssy", {onFrame(2, onClick("scn", dance)), onFrame(3, block()),
                        onFrame(36, after(100ms, send("helo", 2)))})};
 }
