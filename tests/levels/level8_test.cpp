@@ -73,10 +73,12 @@ TEST_F(Level8, TheMemoryGameShowsItsPicturesBrieflyAndCountsNothingBeforeTheChar
     EXPECT_THAT(cells(), UnorderedElementsAre(2, 3, 4, 5));
     player.wait(1ms);
     EXPECT_THAT(cells(), Each(1));
+    EXPECT_EQ(player.frame("prompt"), 2);
 
     playRun({2});
     EXPECT_THAT(cells(), Each(1));
     EXPECT_FALSE(player.canTap("puz.s1"));
+    EXPECT_EQ(player.frame("prompt"), 1);
 }
 
 TEST_F(Level8, ASlipInTheMemoryGameLosesOneRunAndLeavingLosesAll) {

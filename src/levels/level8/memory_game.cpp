@@ -17,6 +17,7 @@ public:
     void awaitStart() {
         expected_ = kFirstPicture;
         rules_.cells.disarm(scene_);
+        prompt().gotoAndStop(1);
         cover();
         for (int n = 1; n <= rules_.cells.count; ++n) rules_.cells.at(scene_, n).setGlow(std::nullopt);
         startButton().arm(Event::Press, "click_fun1", [self = shared_from_this()] { self->deal(); });
@@ -24,6 +25,7 @@ public:
 
 private:
     Clip& startButton() const { return scene_.self.child(rules_.start); }
+    Clip& prompt() const { return scene_.self.child(rules_.prompt); }
     int lastPicture() const { return kCovered + rules_.cells.count; }
     void cover() const { rules_.cells.sendAllTo(scene_, kCovered); }
 
@@ -32,6 +34,7 @@ private:
         pictures_ = shuffled(scene_, kFirstPicture, lastPicture());
         rules_.cells.sendTo(scene_, pictures_);
         rules_.cells.arm(scene_, Event::Press, [self](const Scene&, int number) { self->press(number); });
+        prompt().gotoAndStop(2);
         scene_.self.after(kGlimpse, [self] { self->cover(); });
     }
 

@@ -9,7 +9,8 @@ namespace plumwick::lighthouse {
 struct MemoryGame {
     Series cells;
     std::string start;
-    std::string tally;  ///< a clip that goes one frame on with each run won
+    std::string prompt;  ///< a clip that shows its frame 2 while the cells wait to be pressed
+    std::string tally;   ///< a clip that goes one frame on with each run won
     int runs = 0;
     Condition gate;  ///< while this fails, every press is a slip
     Step success;

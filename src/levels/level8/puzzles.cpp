@@ -79,6 +79,7 @@ Step wexsol6() {
     return at("puz", memoryGame({
                          .cells = {"s", 4},
                          .start = "btt",
+                         .prompt = "prompt",
                          .tally = "runs",
                          .runs = 3,
                          .gate = iconReached(3, 2),
