@@ -84,6 +84,12 @@ TEST_F(Level9, TheToolCaseKeepsOfferingItsCorkscrewAndGoesOnceEmptied) {
     EXPECT_THAT(player.level().bar(), testing::ElementsAre(5));
 }
 
+TEST_F(Level9, TheSpongedSketchStaysCleanOnceTheWashstandIsOpen) {
+    ASSERT_TRUE(walkUntil(th(4)));
+    player.go({"hit7"});
+    EXPECT_EQ(player.frame("washstand.cu"), 2);
+}
+
 TEST_F(Level9, IceMeltedBehindTheShutterGivesUpTheKeyWhenThatOpens) {
     ASSERT_TRUE(walkUntil(th(8)));
     player.level().setFlag(open(6));
