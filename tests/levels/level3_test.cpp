@@ -151,6 +151,14 @@ TEST_F(Level3, AFinishedPathWaitsForThePhoneAndOneMorePress) {
     EXPECT_FALSE(player.holds(5));
 }
 
+TEST_F(Level3, TheBlindHidesTheSwallowsUntilTheyCountAsSeen) {
+    player.go({"hit1"});
+    EXPECT_EQ(player.frame("blind"), 1);
+    player.go({"hit1", "zss2"});
+    player.go({});
+    EXPECT_EQ(player.frame("blind"), 2);
+}
+
 TEST_F(Level3, TheCogIsKeptWhileThereIsNoCurrent) {
     fetchPhoneAndDiary();
     player.examine(8);

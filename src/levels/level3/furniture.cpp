@@ -35,6 +35,7 @@ Step electricLights() {
 Step furniture() {
     return {compartments(),
             ifThere("teatable", {display(5), when(th(5), hide("sh"))}),  // the phone and its shadow
+            ifThere("blind", stateDisplayClip(cl(1), 2)),  // over the picture; once raised, it stays up
             ifThere("mag", display(2)),
             ifThere("light", when(open(4), send("", 3), stateDisplayClip(use(1), 2))),
             ifThere("swipe", stateDisplayClip(use(4), 3)),
