@@ -97,7 +97,9 @@ TEST_F(Level4, TheSignShowsItsFiguresAfterThePhotocopyAndItsKeyAtTheNextVisit) {
 
     ASSERT_TRUE(walkUntil(open(11)));
     EXPECT_EQ(player.frame("dia"), 1);
+    EXPECT_TRUE(player.clip("marquee").visible());
     player.go({});
+    player.wait(5s);
     EXPECT_TRUE(player.clip("flash").playing());
     player.go({"hit9"});
     EXPECT_EQ(player.frame("dia"), 2);

@@ -34,8 +34,10 @@ Step furnishings() {
 Step mainView() {
     const std::vector<std::string> bg1array{"zoom2",  "zoom3",  "zoom4",  "zoom6",  "zoom8", "zoom10",
                                             "zoom12", "zoom16", "zoom20", "zoom22", "zoom19"};
-    // The solved sign has something new to show, and flashes to say so.
-    return {hitAreas("hit", bg1array), when(open(11), play("flash", 2))};
+    // The solved sign has something new to show, and keeps flashing to say so.
+    const Step flashing = {onFrame(40, play("", 2)), play("", 2)};
+    return {hitAreas("hit", bg1array), link("fanlight", "zoom19", Event::Press),
+            when(open(11), at("flash", flashing))};
 }
 
 Step doorView() {
@@ -70,7 +72,7 @@ std::vector<View> views() {
         {"zoom21", "zoom19", at("fdoor", exitKeypad())},
         {"zoom22",
          "bg1",
-         {when(open(2), onClick("zss6", {set(open(10)), send("xerox", 2)})),
+         {when(open(2), onClick("zss6", {set(open(10)), send("xerox", 2), play("scan", 2)})),
           at("xerox", pickupClip(2, {8}))}},
         {"zoom24", "zoom4", at("solve1", solve1())},
     };
