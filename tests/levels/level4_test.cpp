@@ -99,7 +99,7 @@ TEST_F(Level4, TheSignShowsItsFiguresAfterThePhotocopyAndItsKeyAtTheNextVisit) {
     EXPECT_EQ(player.frame("dia"), 1);
     EXPECT_TRUE(player.clip("marquee").visible());
     player.go({});
-    player.wait(5s);
+    player.wait(3500ms);
     EXPECT_TRUE(player.clip("flash").playing());
     player.go({"hit9"});
     EXPECT_EQ(player.frame("dia"), 2);

@@ -34,10 +34,9 @@ Step furnishings() {
 Step mainView() {
     const std::vector<std::string> bg1array{"zoom2",  "zoom3",  "zoom4",  "zoom6",  "zoom8", "zoom10",
                                             "zoom12", "zoom16", "zoom20", "zoom22", "zoom19"};
-    // The solved sign has something new to show, and keeps flashing to say so.
-    const Step flashing = {onFrame(40, play("", 2)), play("", 2)};
+    // The solved sign has something new to show, and flashes to say so.
     return {hitAreas("hit", bg1array), link("fanlight", "zoom19", Event::Press),
-            when(open(11), at("flash", flashing))};
+            when(open(11), at("flash", twinkles(1400ms)))};
 }
 
 Step doorView() {
