@@ -10,7 +10,10 @@ using namespace std::chrono_literals;
 constexpr Point kShown{647, 381};
 constexpr double kParkedY = 1500;
 
+// The answer is given. A tap meant for the room must not find an all but invisible Yes, and quit.
 void fadeAway(Clip& dialog) {
+    dialog.child("yes_btn").disarm();
+    dialog.child("no_btn").disarm();
     dialog.tween(700ms, {{&Pose::alpha, 0}}, [&dialog] {
         dialog.setVisible(false);
         dialog.set(&Pose::y, kParkedY);

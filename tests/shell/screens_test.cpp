@@ -116,6 +116,28 @@ TEST(BackKey, AsksFirstWhileTheScreenBelowGoesOn) {
     EXPECT_TRUE(game.device().exited());
 }
 
+TEST(BackKey, AFadingConfirmationTakesNoSecondAnswer) {
+    ToyGame game;
+    game.play("level 1; back");
+    const Point yes = Driver::reach(*game.find("yes_btn")).value();
+    const Point no = Driver::reach(*game.find("no_btn")).value();
+    game.play("tap no_btn; wait 600");
+    for (const Point point : {no, yes})
+        game.play("tap " + std::to_string(point.x) + " " + std::to_string(point.y));
+    ASSERT_FALSE(game.device().exited());
+    EXPECT_EQ(game.play("wait 100; get visible gamesClose_mc"), "0");
+}
+
+TEST(BackKey, ALevelMayEndUnderTheOptionsAndTheConfirmation) {
+    ToyGame game;
+    game.spend(1, 2);
+    EXPECT_EQ(game.play("tap door; tap options; back; wait 500; get text levelscore_txt"), "2500000");
+    EXPECT_EQ(game.play("controls"), "gamesClose_mc.yes_btn gamesClose_mc.no_btn");
+    game.play("tap no_btn; wait 700; tap nextbtnn; tap levl2; wait 1500");
+    EXPECT_EQ(game.play("controls"), "cont_mc.door options");
+    EXPECT_EQ(game.play("get root timeCount2"), "1") << "the pause ended with the level";
+}
+
 TEST(Preloader, NeverCountsPastWhatHasLoadedAndFinishesOnce) {
     using namespace std::chrono_literals;
     Stage stage(shippedArt(), 1);
