@@ -11,9 +11,8 @@ struct Series {
     int count = 0;
     std::string suffix;
 
-    Clip& at(const Scene& puzzle, int number) const {
-        return puzzle.self.child(numbered(prefix, number) + suffix);
-    }
+    std::string name(int number) const { return numbered(prefix, number) + suffix; }
+    Clip& at(const Scene& puzzle, int number) const { return puzzle.self.child(name(number)); }
     /// Each control's frame, in order.
     std::vector<int> frames(const Scene& puzzle) const;
     void sendTo(const Scene& puzzle, const std::vector<int>& frames) const;

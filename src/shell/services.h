@@ -97,7 +97,6 @@ struct Services {
     AdClient& ads;
     Application& application;
     PackageSource& packages;
-    Log log;
 };
 
 }  // namespace plumwick

@@ -48,7 +48,7 @@ protected:
     SilentDevice device{stage};
     JsonStore store{file, log};
     SlowServer server;
-    Mainclass game{stage, {store, device, device, device, server, log}, shippedSettings(), toyLevels()};
+    Mainclass game{stage, {store, device, device, device, server}, shippedSettings(), toyLevels()};
 };
 
 TEST_F(Hosting, ADownloadedLevelIsTimedFromItsArrivalAndItsScoreSaved) {

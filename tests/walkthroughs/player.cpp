@@ -9,10 +9,6 @@ constexpr auto kSlide = 800ms;
 constexpr auto kEffect = 600ms;
 constexpr auto kLongestAnimation = 4000ms;
 
-std::string nameOf(const Series& series, int number) {
-    return numbered(series.prefix, number) + series.suffix;
-}
-
 std::string at(const char* command, Point point) {
     return std::string(command) + " " + std::to_string(point.x) + " " + std::to_string(point.y);
 }
@@ -142,14 +138,14 @@ void Player::dial(const Series& controls, const std::vector<int>& answer,
     const Series& wheels = stepped.value_or(controls);
     std::vector<int> taps;
     for (int n = 1; n <= controls.count; ++n) {
-        const Clip& wheel = clip(nameOf(wheels, n));
+        const Clip& wheel = clip(wheels.name(n));
         const int wanted = answer.at(static_cast<std::size_t>(n) - 1);
         taps.insert(
             taps.end(),
             static_cast<std::size_t>((wanted - wheel.frame() + wheel.frameCount()) % wheel.frameCount()), n);
     }
-    if (taps.empty()) taps.assign(static_cast<std::size_t>(clip(nameOf(wheels, 1)).frameCount()), 1);
-    for (const int n : taps) tap(nameOf(controls, n));
+    if (taps.empty()) taps.assign(static_cast<std::size_t>(clip(wheels.name(1)).frameCount()), 1);
+    for (const int n : taps) tap(controls.name(n));
     wait(kEffect);
 }
 
@@ -164,11 +160,10 @@ void Player::type(const std::string& keys, const std::string& clear, const std::
 void Player::swapInto(const Series& tiles, const std::vector<int>& answer) {
     const auto pieces = [&] {
         std::vector<int> shown;
-        for (int n = 1; n <= tiles.count && canTap(nameOf(tiles, n)); ++n)
-            shown.push_back(frame(nameOf(tiles, n)));
+        for (int n = 1; n <= tiles.count && canTap(tiles.name(n)); ++n) shown.push_back(frame(tiles.name(n)));
         return shown;  // empty once the puzzle is solved
     };
-    const auto tapTile = [&](std::ptrdiff_t index) { tap(nameOf(tiles, static_cast<int>(index) + 1)); };
+    const auto tapTile = [&](std::ptrdiff_t index) { tap(tiles.name(static_cast<int>(index) + 1)); };
 
     const std::vector<int> before = pieces();
     const auto other =
@@ -188,12 +183,12 @@ void Player::rotateTo(const Series& tiles, const std::vector<double>& answer) {
     std::vector<int> taps;
     for (int n = 1; n <= tiles.count; ++n) {
         const double wanted = answer.empty() ? 0 : answer.at(static_cast<std::size_t>(n) - 1);
-        const double quarters = (wanted - clip(nameOf(tiles, n)).rotation() + 360) / 90;
+        const double quarters = (wanted - clip(tiles.name(n)).rotation() + 360) / 90;
         taps.insert(taps.end(), static_cast<std::size_t>(quarters) % 4, n);
     }
     if (taps.empty()) taps.assign(4, 1);
     for (const int n : taps) {
-        tap(nameOf(tiles, n));
+        tap(tiles.name(n));
         wait(500ms);
     }
     wait(kEffect);

@@ -31,7 +31,7 @@ Driver::Driver(ArtSource& art, DriverOptions options)
       stage_(art, options.seed),
       store_((scratch_ ? scratch_->path() : options.data) / "Vornel.json", options.log),
       packages_(options.log),
-      game_(stage_, {store_, device_, device_, device_, packages_, options.log}, std::move(options.settings),
+      game_(stage_, {store_, device_, device_, device_, packages_}, std::move(options.settings),
             std::move(options.levels)) {}
 
 Driver::~Driver() = default;

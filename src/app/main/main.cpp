@@ -53,8 +53,7 @@ void play(Window::Mode mode) {
     SdlSound sound(log);
     HouseAds ads(stage);
     HttpPackages packages(log, GameLoop::wake);
-    Mainclass game(stage, {store, sound, ads, application, packages, log}, shippedSettings(),
-                   builtInLevels());
+    Mainclass game(stage, {store, sound, ads, application, packages}, shippedSettings(), builtInLevels());
 
     GameLoop loop(window, stage,
                   {.backKey = [&] { game.backKey(); },
