@@ -17,6 +17,7 @@ namespace {
 
 void add(LevelRegistry& levels, const std::string& className, LevelPlan (*describe)()) {
     levels.add(className, [describe](LevelHost& host) { return std::make_unique<Level>(host, describe()); });
+    levels.openings[className] = Level::opening(describe());
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ Step camera(const std::vector<Spot>& spots) {
     return [=](const Scene& scene) {
         const Step pbackfun{hideBack(), flyTo({}, 1, kReturn, showSpots(true))};
         scene.level.backButton().arm(Event::Press, "pbackfun", pbackfun.boundTo(scene));
+        scene.level.expectView(scene.level.view());  // the whole picture, for the way back
         int number = 0;
         for (const Spot& spot : spots) {
             Clip& area = scene.self.child(numbered("hit", ++number));

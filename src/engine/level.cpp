@@ -20,6 +20,13 @@ Level::Level(LevelHost& host, LevelPlan plan)
 
 Level::~Level() { root_->removeFromParent(); }
 
+std::vector<Expected> Level::opening(const LevelPlan& plan) {
+    const std::string folder = numbered("level", plan.number) + "/";
+    std::vector<Expected> art{{folder + plan.views.at(0).label}, {folder + "items", {}, kStageArea}};
+    if (!plan.overlay.empty()) art.push_back({folder + plan.overlay});
+    return art;
+}
+
 Clip& Level::addViewHolder() {
     Stage& stage = host_.stage();
     Clip& room = root_->add(stage.makeGroup("", kRoomArea));
@@ -89,11 +96,13 @@ void Level::expectView(const std::string& label) {
 }
 
 void Level::announceExpected() {
-    std::vector<std::string> art;
+    const Point shown = style().panels.shown;
+    std::vector<Expected> art;
     art.reserve(expectedViews_.size());
-    for (const std::string& label : expectedViews_) art.push_back(artOf(label));
+    for (const std::string& label : expectedViews_) art.push_back({artOf(label)});
     for (const Panel& panel : plan_.panels) {
-        if (inventory_.holds(panel.item)) art.push_back(artOf(panel.name));
+        if (inventory_.holds(panel.item))
+            art.push_back({artOf(panel.name), Matrix::translation(shown.x, shown.y), kStageArea});
     }
     host_.stage().expect(std::move(art));
 }

@@ -13,6 +13,8 @@ class Level : public HostedLevel {
 public:
     Level(LevelHost& host, LevelPlan plan);
     ~Level() override;
+    /// The art that a level of this plan begins with.
+    static std::vector<Expected> opening(const LevelPlan& plan);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 

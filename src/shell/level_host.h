@@ -65,6 +65,9 @@ public:
 };
 
 /// The built-in levels by class name, "level1" ... "level10".
-using LevelRegistry = ClassRegistry<HostedLevel, LevelHost&>;
+struct LevelRegistry : ClassRegistry<HostedLevel, LevelHost&> {
+    /// By class name: what a level shows first, so that it can be drawn while its card is on offer.
+    std::map<std::string, std::vector<Expected>> openings;
+};
 
 }  // namespace plumwick

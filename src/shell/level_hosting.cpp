@@ -19,6 +19,11 @@ void LevelHosting::leave() {
     current_ = nullptr;
 }
 
+std::vector<Expected> LevelHosting::opening(int lev) const {
+    const auto found = levels_.openings.find(numbered("level", lev));
+    return found != levels_.openings.end() ? found->second : std::vector<Expected>{};
+}
+
 void LevelHosting::startFunc(int lev) {
     if (lev > kBuiltInLevels) return download(lev);
     bgClip_ = levels_.make(numbered("level", lev), host_);

@@ -19,6 +19,9 @@ public:
     /// the level's own code that leaves.
     void leave();
 
+    /// What the level shows first; nothing for one that is downloaded.
+    std::vector<Expected> opening(int lev) const;
+
     /// The level on screen, if any.
     HostedLevel* current() const { return current_; }
     /// The last built-in level made, if any.

@@ -1,5 +1,7 @@
 #include "shell/level_strip.h"
 
+#include <algorithm>
+
 namespace plumwick {
 namespace {
 
@@ -17,6 +19,7 @@ void LevelStrip::show(double selectCnt) {
     Clip& strip = root_.child("coml").add(root_.stage().make("shell/strip", "comlevel"));
     strip.set(&Pose::x, aa());
     showArrows();
+    announceExpected();
     bigf();
     for (int level = 1; level <= kLevelCount && level <= selectCnt; ++level) {
         Clip& card = strip.child(numbered("levl", level));
@@ -37,6 +40,27 @@ void LevelStrip::turn(int pages) {
     cc_ += pages;
     root_.child("coml.comlevel").tween(1s, {{&Pose::x, aa()}}, [this] { bigf(); });
     showArrows();
+    announceExpected();
+}
+
+// From the root's symbol, since the window on the strip is no clip until its screen is entered.
+Expected LevelStrip::cardsOf(int page) const {
+    const auto& layers = root_.symbol().layers;
+    const auto window = std::ranges::find(layers, "coml", &Layer::name);
+    if (window == layers.end()) throw StageError("no coml in " + root_.symbol().source);
+    const Matrix toStage = window->pose.matrix();
+    return {"shell/strip", toStage * Matrix::translation(-kPageWidth * page, 0),
+            toStage.map(window->symbol->window.value_or(kStageArea))};
+}
+
+void LevelStrip::announceExpected() const {
+    std::vector<Expected> art{cardsOf(cc_)};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (pageOf(level) == cc_) std::ranges::copy(opening_(level), std::back_inserter(art));
+    }
+    art.push_back(cardsOf(cc_ - 1));
+    art.push_back(cardsOf(cc_ + 1));
+    root_.stage().expect(std::move(art));
 }
 
 void LevelStrip::showArrows() {

@@ -11,8 +11,10 @@ class LevelStrip {
 public:
     static constexpr int kOpeningPage = 10;
     using Chosen = std::function<void(int level)>;
+    using Opening = std::function<std::vector<Expected>(int level)>;
 
-    LevelStrip(Clip& root, Chosen levelSelected) : root_(root), levelSelected_(std::move(levelSelected)) {}
+    LevelStrip(Clip& root, Chosen levelSelected, Opening opening)
+        : root_(root), levelSelected_(std::move(levelSelected)), opening_(std::move(opening)) {}
 
     static int pageOf(int level) { return kOpeningPage - (level - 1) / 2; }
 
@@ -23,14 +25,18 @@ public:
     int cc() const { return cc_; }
     /// Where the strip rests on that page.
     double aa() const;
+    /// The cards of a page as they will lie, for drawing them ahead.
+    Expected cardsOf(int page) const;
 
 private:
     void bigf();
     void turn(int pages);
     void showArrows();
+    void announceExpected() const;
 
     Clip& root_;
     Chosen levelSelected_;
+    Opening opening_;
     int cc_ = 0;
 };
 

@@ -24,7 +24,9 @@ Mainclass::Mainclass(Stage& stage, Services services, Settings settings, LevelRe
       clocks_(stage.timers(), progress_),
       preloader_(root_.child("PreloaderClass"), everythingLoaded,
                  [this] { root_.gotoAndPlay(kPassingFrame); }),
-      strip_(root_, [this](int level) { levelSelected(level); }),
+      strip_(
+          root_, [this](int level) { levelSelected(level); },
+          [this](int level) { return hosting_.opening(level); }),
       optionsPanel_(root_, clocks_, music_, optionsActions()),
       hosting_(root_, *this, std::move(levels), services_.packages, settings_) {
     bindScreens();

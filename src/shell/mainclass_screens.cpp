@@ -25,6 +25,7 @@ void Mainclass::enterTitle() {
         lev_ = kFromTitle;
         root_.gotoAndStop("levelpage");
     });
+    root_.stage().expect({strip_.cardsOf(LevelStrip::kOpeningPage)});
     music_.restart();
     music_.armButton(root_.child("sound1"));
     armLink("Rate_mc", settings_.rateLink);
@@ -51,7 +52,11 @@ void Mainclass::enterLevelScreen() {
 
 OptionsPanel::Actions Mainclass::optionsActions() {
     return {
-        .opening = [this] { ads_.interAdFunMain(); },
+        .opening =
+            [this] {
+                ads_.interAdFunMain();
+                root_.stage().expectToo(strip_.cardsOf(strip_.cc()));
+            },
         .menuFunc = [this] { root_.gotoAndStop("playPage"); },
         .optionsLevSel = [this] { root_.gotoAndStop("levelpage"); },
         .walkFun = [this] { openLink(settings_.walkthroughLinks[lev_]); },
@@ -60,6 +65,7 @@ OptionsPanel::Actions Mainclass::optionsActions() {
 
 void Mainclass::enterLevelComplete() {
     ads_.videoAdFun();
+    root_.stage().expect({strip_.cardsOf(strip_.cc())});
     root_.child("nextbtnn").arm(Event::Press, "nextfunc", [this] { root_.gotoAndStop("levelpage"); });
     root_.child("levelscore_txt").setText(std::to_string(progress_.gameScore(lev_)));
     armLink("Rate_mc", settings_.rateLink);

@@ -134,6 +134,10 @@ std::optional<Duration> Stage::nextWake() const {
     return frame && (!timer || *frame < *timer) ? frame : timer;
 }
 
+void Stage::expectToo(Expected art) {
+    if (std::ranges::find(expected_, art) == expected_.end()) expected_.push_back(std::move(art));
+}
+
 void Stage::retire(Clip::Ptr clip) {
     retired_.push_back(std::move(clip));
     changed();

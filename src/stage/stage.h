@@ -10,6 +10,14 @@
 
 namespace plumwick {
 
+/// Art that may soon be on screen, and where it would lie: over the room, unless it says otherwise.
+struct Expected {
+    std::string art;
+    Matrix toStage;
+    Rect window = kRoomArea;  ///< the part of the stage in which it would be seen
+    bool operator==(const Expected&) const = default;
+};
+
 /// The tree of clips, with the pointer, the clock and the dice. Time, input and the seed are handed in,
 /// so the same seed and the same input give the same game.
 class Stage {
@@ -53,9 +61,10 @@ public:
     /// When advanceTo next has work: now while a tween runs, nothing while only input can wake the game.
     std::optional<Duration> nextWake() const;
 
-    /// The art that one more tap may bring on screen, so that it can be drawn ahead of need.
-    void expect(std::vector<std::string> art) { expected_ = std::move(art); }
-    const std::vector<std::string>& expected() const { return expected_; }
+    /// The art that one more tap may bring on screen, so that it can be drawn ahead of need, in this order.
+    void expect(std::vector<Expected> art) { expected_ = std::move(art); }
+    void expectToo(Expected art);
+    const std::vector<Expected>& expected() const { return expected_; }
 
 private:
     friend class Clip;
@@ -82,7 +91,7 @@ private:
     Duration lastFrame_{};
     Point pointer_ = kRoomArea.centre();
     std::weak_ptr<Clip> pressed_;
-    std::vector<std::string> expected_;
+    std::vector<Expected> expected_;
 };
 
 }  // namespace plumwick

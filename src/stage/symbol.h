@@ -75,6 +75,7 @@ struct Symbol {
     std::optional<std::string> text;  ///< a text field's first text
     bool blocker = false;             ///< catches taps even without a handler
     bool erases = false;              ///< cuts its shape out of the siblings behind it
+    bool still = false;               ///< nothing inside ever changes, so no other frame is drawn ahead
 };
 
 /// Where symbols come from. The threads that draw ahead ask too.

@@ -14,14 +14,20 @@ void HouseAds::showBanner(const std::string& /*unit*/, int width, int height) {
 }
 
 void HouseAds::loadInterstitial(const std::string& /*unit*/) {
-    interstitial_ = stage_.make("shell/ad-interstitial", "interstitial");
+    interstitial_ = load("shell/ad-interstitial", "interstitial");
 }
 
 void HouseAds::showInterstitial() { show(std::exchange(interstitial_, {}), 3s); }
 
-void HouseAds::loadVideo(const std::string& /*unit*/) { video_ = stage_.make("shell/ad-video", "video"); }
+void HouseAds::loadVideo(const std::string& /*unit*/) { video_ = load("shell/ad-video", "video"); }
 
 void HouseAds::showVideo() { show(std::exchange(video_, {}), 5s); }
+
+// What is hidden on the stage is drawn ahead, so a nameless copy of each ad waits there.
+Clip::Ptr HouseAds::load(const std::string& art, const std::string& name) {
+    if (waiting_.insert(art).second) stage_.root().add(stage_.make(art, "")).setVisible(false);
+    return stage_.make(art, name);
+}
 
 void HouseAds::show(const Clip::Ptr& ad, Duration length) {
     if (!ad) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "shell/services.h"
 
@@ -21,6 +22,7 @@ public:
     void loadVideo(const std::string& unit) override;
 
 private:
+    Clip::Ptr load(const std::string& art, const std::string& name);
     void show(const Clip::Ptr& ad, Duration length);
 
     Stage& stage_;
@@ -28,6 +30,7 @@ private:
     Clip::Ptr interstitial_;  // loaded and not yet shown, like the video
     Clip::Ptr video_;
     std::weak_ptr<Clip> showing_;
+    std::set<std::string> waiting_;
 };
 
 }  // namespace plumwick

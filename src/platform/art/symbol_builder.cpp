@@ -105,7 +105,8 @@ std::shared_ptr<const Symbol> SymbolBuilder::buildClip(const Element& element, c
                                                        int depth) {
     Draft draft{{.source = element.file->path,
                  .blocker = element.has("data-blocker"),
-                 .erases = element.has("data-erase")}};
+                 .erases = element.has("data-erase"),
+                 .still = element.has("data-still")}};
     Context context{.still = inherited, .inherited = inherited, .depth = depth + 1};
     if (isContainer(element)) {
         context.still.add(writer_.openGroup(element, Attributes::Unplaced));

@@ -1,5 +1,7 @@
 #include "platform/draw/forecast.h"
 
+#include <utility>
+
 #include "platform/draw/scene.h"
 
 namespace plumwick {
@@ -15,15 +17,19 @@ public:
     void addSymbol(const Symbol& symbol, const Matrix& toPixels, Rect visible, bool shown) {
         visible = throughWindow(visible, symbol, toPixels);
         if (visible.empty() || !toPixels.inverse()) return;
-        for (const Layer& layer : symbol.layers)
-            addLayer(symbol, layer, toPixels, visible, shown && layer.visible && layer.frames.contains(1));
+        const bool wasStill = std::exchange(still_, still_ || symbol.still);
+        for (const Layer& layer : symbol.layers) {
+            const bool atFirst = layer.visible && layer.frames.contains(1);
+            if (atFirst || !still_) addLayer(symbol, layer, toPixels, visible, shown && atFirst);
+        }
+        still_ = wasStill;
     }
 
     void addUnseen(const Clip& clip, const Matrix& parentToPixels, Rect visible) {
         const Matrix toPixels = parentToPixels * clip.toParent();
         if (!clip.visible() || clip.alpha() <= 0) return addSymbol(clip.symbol(), toPixels, visible, false);
         visible = throughWindow(visible, clip.symbol(), toPixels);
-        if (visible.empty() || !toPixels.inverse()) return;
+        if (visible.empty() || !toPixels.inverse() || clip.symbol().still) return;
         for (const Layer& layer : clip.symbol().layers) {
             if (!layer.frames.contains(clip.frame()) || !layer.motion.keys.empty())
                 addLayer(clip.symbol(), layer, toPixels, visible, false);
@@ -46,22 +52,21 @@ private:
             return toPixels * (layer.pose.matrix() * layer.motion.at(frame).matrix());
         };
         addSymbol(*layer.symbol, on(1), visible, shown);
-        if (on(owner.frames) != on(1)) addSymbol(*layer.symbol, on(owner.frames), visible, false);
+        if (!still_ && on(owner.frames) != on(1)) addSymbol(*layer.symbol, on(owner.frames), visible, false);
     }
 
     Forecast forecast_;
     int layers_ = 0;
+    bool still_ = false;  // inside a clip that never changes
 };
 
 }  // namespace
 
-Forecast forecastOf(ArtSource& art, const std::string& name, const Rect& screen) {
-    // A view fills the room; a panel is drawn around its centre.
-    const Point origin = name.find("/pan") == std::string::npos ? Point{} : kRoomArea.centre();
+Forecast forecastOf(ArtSource& art, const Expected& expected, const Rect& screen) {
     const Matrix toPixels = stageToPixels(screen);
     Forecaster forecaster;
-    forecaster.addSymbol(*art.symbol(name), toPixels * Matrix::translation(origin.x, origin.y),
-                         throughWindow(screen, {.window = kRoomArea}, toPixels), true);
+    forecaster.addSymbol(*art.symbol(expected.art), toPixels * expected.toStage,
+                         throughWindow(screen, {.window = expected.window}, toPixels), true);
     return forecaster.take();
 }
 

@@ -13,8 +13,8 @@ struct Forecast {
     std::vector<Placement> later;  ///< other frames, and hidden clips
 };
 
-/// For a view or a panel that is not yet on screen. Loads its art.
-Forecast forecastOf(ArtSource& art, const std::string& name, const Rect& screen);
+/// For art that is not yet on screen. Loads it.
+Forecast forecastOf(ArtSource& art, const Expected& expected, const Rect& screen);
 
 /// What the clips on screen hide or hold on their other frames.
 std::vector<Placement> unseenPieces(const Stage& stage, const Rect& screen);
