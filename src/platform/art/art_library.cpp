@@ -1,5 +1,6 @@
 #include "platform/art/art_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -17,29 +18,33 @@ FileReader folderReader(std::filesystem::path folder) {
 
 std::shared_ptr<const Symbol> ArtLibrary::symbol(const std::string& name) {
     const std::lock_guard lock(mutex_);
-    if (const auto known = symbols_.find(name); known != symbols_.end()) return known->second;
+    Shelf& shelf = shelfFor(name);
+    if (const auto known = shelf.symbols.find(name); known != shelf.symbols.end()) return known->second;
 
-    turnTo(name.substr(0, name.find('/') + 1));
+    if (!shelf.workshop) shelf.workshop = std::make_unique<Workshop>(reader_);
+    auto& [files, builder] = *shelf.workshop;
     const auto hash = name.find('#');
     const std::string id = hash == std::string::npos ? "" : name.substr(hash + 1);
     try {
-        return symbols_[name] =
-                   workshop_->builder.build(workshop_->files.element(name.substr(0, hash) + ".svg", id));
+        return shelf.symbols[name] = builder.build(files.element(name.substr(0, hash) + ".svg", id));
     } catch (const StageError& error) {
         throw StageError("art " + name + ": " + error.what());
     }
 }
 
-// Cards stay, since the strip shows all of them after every level. A clip keeps its own symbol alive.
-void ArtLibrary::turnTo(const std::string& folder) {
-    if (!folder.starts_with("level") || folder == level_) return;
-    if (!level_.empty()) {
-        workshop_ = std::make_unique<Workshop>(reader_);
-        std::erase_if(symbols_, [&](const auto& known) {
-            return known.first.starts_with(level_) && !known.first.ends_with("/card");
-        });
+// Forgetting harms no clip, which keeps its own symbol alive.
+ArtLibrary::Shelf& ArtLibrary::shelfFor(const std::string& name) {
+    constexpr std::size_t kLevelsKept = 2;
+    if (!name.starts_with("level")) return shared_;
+    const std::string folder = name.substr(0, name.find('/'));
+    if (const auto known = std::ranges::find(levels_, folder, &Shelf::folder); known != levels_.end()) {
+        levels_.splice(levels_.begin(), levels_, known);
+    } else {
+        shared_.workshop.reset();  // the strip's cards have brought in files of every level
+        levels_.push_front({folder});
+        if (levels_.size() > kLevelsKept) levels_.pop_back();
     }
-    level_ = folder;
+    return levels_.front();
 }
 
 }  // namespace plumwick

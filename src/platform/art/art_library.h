@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <list>
 #include <mutex>
 
 #include "platform/art/symbol_builder.h"
@@ -11,7 +12,8 @@ namespace plumwick {
 FileReader folderReader(std::filesystem::path folder);
 
 /// Symbols from SVG files, each read when it is first asked for. docs/art.md has the convention.
-/// Reading another level's art makes it forget the last one's, which takes megabytes. Any thread may ask.
+/// A level's art takes megabytes, so it keeps two levels, as many as the strip offers at once. Any thread
+/// may ask.
 class ArtLibrary : public ArtSource {
 public:
     explicit ArtLibrary(FileReader reader) : reader_(std::move(reader)) {}
@@ -26,13 +28,19 @@ private:
         SymbolBuilder builder{files};
     };
 
-    void turnTo(const std::string& folder);
+    /// What has been read of one level, or of all that is no level's.
+    struct Shelf {
+        std::string folder;
+        std::unique_ptr<Workshop> workshop;
+        std::map<std::string, std::shared_ptr<const Symbol>> symbols;
+    };
+
+    Shelf& shelfFor(const std::string& name);
 
     std::mutex mutex_;
     FileReader reader_;
-    std::unique_ptr<Workshop> workshop_ = std::make_unique<Workshop>(reader_);
-    std::string level_;  // the folder of the level last read
-    std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
+    Shelf shared_;
+    std::list<Shelf> levels_;  // the last used first
 };
 
 }  // namespace plumwick

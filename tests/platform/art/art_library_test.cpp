@@ -82,19 +82,19 @@ TEST(ArtLibrary, ATextFieldStartsWithItsContentAndInheritsItsLettering) {
     EXPECT_TRUE(drawing.markup.substr(drawing.textAt.value_or(0)).starts_with("</text>"));
 }
 
-TEST(ArtLibrary, AnotherLevelDisplacesTheLastOneButNotItsCardOrTheShell) {
+TEST(ArtLibrary, AThirdLevelDisplacesTheOneUsedLongestAgoButNotTheShell) {
     std::vector<std::string> read;
     ArtLibrary art([&](const std::string& path) {
         read.push_back(path);
         return "<svg/>";
     });
-    for (const char* name : {"level10/card", "level1/card", "level1/bg1", "shell/strip"}) art.symbol(name);
+    for (const char* name : {"shell/strip", "level10/bg1"}) art.symbol(name);
     const std::weak_ptr<const Symbol> room = art.symbol("level1/bg1");
-    art.symbol("level10/bg1");
+    for (const char* name : {"level10/bg1", "level2/bg1"}) art.symbol(name);
     EXPECT_TRUE(room.expired());
 
     read.clear();
-    for (const char* name : {"level1/card", "shell/strip", "level10/bg1", "level1/bg1"}) art.symbol(name);
+    for (const char* name : {"level2/bg1", "shell/strip", "level10/bg1", "level1/bg1"}) art.symbol(name);
     EXPECT_THAT(read, ElementsAre("level1/bg1.svg"));
 }
 
