@@ -51,28 +51,25 @@ Window::Video::Video() {
 
 Window::Window(Mode mode)
     : window_(orThrow(openWindow(mode)), SDL_DestroyWindow),
-      output_(orThrow(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {}
 
+// Where the window's pixels are laid out like cairo's, as nearly everywhere, they are drawn on directly.
 const Bitmap& Window::picture() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(output_.get(), &width, &height);
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (!picture_ || picture_->width() != width || picture_->height() != height) {
-        picture_.emplace(width, height, CAIRO_FORMAT_RGB24);
-        texture_.reset(orThrow(SDL_CreateTexture(output_.get(), SDL_PIXELFORMAT_RGB888,
-                                                 SDL_TEXTUREACCESS_STREAMING, width, height)));
+    surface_ = orThrow(SDL_GetWindowSurface(window_.get()));
+    if (surface_->format->format == SDL_PIXELFORMAT_RGB888) {
+        return picture_.emplace(surface_->pixels, surface_->w, surface_->h, surface_->pitch,
+                                CAIRO_FORMAT_RGB24);
     }
-    return *picture_;
+    return picture_.emplace(surface_->w, surface_->h, CAIRO_FORMAT_RGB24);
 }
 
 void Window::present() {
     if (!picture_) return;
-    SDL_UpdateTexture(texture_.get(), nullptr, picture_->pixels(), picture_->stride());
-    SDL_RenderCopy(output_.get(), texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(output_.get());
+    if (picture_->pixels() != surface_->pixels) {
+        SDL_ConvertPixels(surface_->w, surface_->h, SDL_PIXELFORMAT_RGB888, picture_->pixels(),
+                          picture_->stride(), surface_->format->format, surface_->pixels, surface_->pitch);
+    }
+    SDL_UpdateWindowSurface(window_.get());
 }
 
 Point Window::size() const {

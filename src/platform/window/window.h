@@ -18,7 +18,7 @@ public:
     /// Throws if there is no display.
     explicit Window(Mode mode);
 
-    /// The bitmap to draw on, with as many pixels as the window now has.
+    /// The bitmap to draw on, with as many pixels as the window now has. Good until the next event.
     const Bitmap& picture();
     /// Puts the picture on the screen.
     void present();
@@ -38,9 +38,8 @@ private:
 
     Video video_;
     Handle<SDL_Window> window_;
-    Handle<SDL_Renderer> output_;
-    Handle<SDL_Texture> texture_{nullptr, SDL_DestroyTexture};
     Handle<SDL_Cursor> hand_;
+    SDL_Surface* surface_ = nullptr;  // the window's own, until its size changes
     std::optional<Bitmap> picture_;
     bool handShown_ = false;
 };
