@@ -76,7 +76,8 @@ void report(const std::string& size, const Figures& figures) {
     }
     for (const auto& [kind, samples] : overall) addRow(nameOf("all_levels", kind), samples, figures);
     addMemoryRow(size + "/peak_resident", figures.peakMiB);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmark::ConsoleReporter table(benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&table);
 }
 
 }  // namespace plumwick::bench

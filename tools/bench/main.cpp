@@ -81,7 +81,7 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     try {
-        plumwick::shareOneHeap();
+        plumwick::keepHeapsSmall();
         benchmark::Initialize(&argc, argv);
         return plumwick::bench::run(plumwick::bench::optionsFrom({argv + 1, argv + argc}));
     } catch (const std::exception& error) {

@@ -137,8 +137,7 @@ void Playthrough::finishFrame(Kind kind, Clock::time_point begun) {
     if (mode_ == Mode::Cold || mode_ == Mode::Untimed) return;
     const int level = driver_.level() ? static_cast<int>(game_.field("lev").value_or(0)) : 0;
     figures_.samples.push_back({level, kind, view_, time});
-    if (time > kFramePeriod)
-        std::cerr << "slow: " << time.count() << " ms on " << view_ << " k" << int(kind) << "\n";
+    if (time > kFramePeriod) std::cerr << "slow: " << time.count() << " ms on " << view_ << "\n";
 }
 
 Kind Playthrough::kindOfFrame() const {

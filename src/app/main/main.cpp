@@ -43,7 +43,7 @@ fs::path artFolder() {
 }
 
 void play(Window::Mode mode) {
-    shareOneHeap();
+    keepHeapsSmall();
     ArtLibrary art(folderReader(artFolder()));
     Window window(mode);
     Stage stage(art, std::random_device{}());

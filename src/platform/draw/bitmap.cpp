@@ -13,6 +13,11 @@ Bitmap::Bitmap(int width, int height, cairo_format_t format)
     }
 }
 
+Bitmap::Bitmap(void* pixels, int width, int height, int stride, cairo_format_t format)
+    : surface_(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width, height,
+                                                   stride),
+               cairo_surface_destroy) {}
+
 unsigned char* Bitmap::pixels() const {
     cairo_surface_flush(surface());
     return cairo_image_surface_get_data(surface());
@@ -25,5 +30,10 @@ void Bitmap::writePng(const std::filesystem::path& file) const {
 }
 
 Canvas canvasOn(const Bitmap& bitmap) { return {cairo_create(bitmap.surface()), cairo_destroy}; }
+
+void clipTo(cairo_t* canvas, const Rect& rect) {
+    cairo_rectangle(canvas, rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(canvas);
+}
 
 }  // namespace plumwick

@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "stage/geometry.h"
+
 namespace plumwick {
 
 /// Premultiplied ARGB pixels, transparent at first.
 class Bitmap {
 public:
     Bitmap(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
+    /// Pixels that belong to someone else, who keeps them for as long as the bitmap lives.
+    Bitmap(void* pixels, int width, int height, int stride, cairo_format_t format);
 
     cairo_surface_t* surface() const { return surface_.get(); }
     int width() const { return cairo_image_surface_get_width(surface()); }
@@ -30,5 +34,6 @@ private:
 
 using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 Canvas canvasOn(const Bitmap& bitmap);
+void clipTo(cairo_t* canvas, const Rect& rect);
 
 }  // namespace plumwick

@@ -1,35 +1,18 @@
 #include "platform/draw/compositor.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/draw/glow.h"
+#include "platform/draw/laid_raster.h"
 
 namespace plumwick {
 namespace {
 
-/// How many screens of pixels stay unpacked. What a frame needs beyond that is unpacked each time.
-constexpr std::size_t kScreensKept = 2;
-
-/// From the raster's pixels to the screen's.
-Matrix toScreen(const Placement& placement, const RasterCache::Match& match) {
-    const Rect& region = match.raster->region();
-    const Point origin = placement.origin();
-    if (match.exact) return Matrix::translation(origin.x + region.x, origin.y + region.y);
-    return placement.toPixels * match.raster->linear().inverse().value_or(Matrix{}) *
-           Matrix::translation(region.x, region.y);
-}
-
-void paintBitmap(cairo_t* canvas, const Bitmap& bitmap, const Matrix& m, const Rect& visible,
-                 double opacity) {
-    cairo_save(canvas);
-    cairo_rectangle(canvas, visible.x, visible.y, visible.width, visible.height);
-    cairo_clip(canvas);
-    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.e, m.f};
-    cairo_transform(canvas, &matrix);
-    cairo_set_source_surface(canvas, bitmap.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(canvas, opacity);
-    cairo_restore(canvas);
+/// The piece, if the part is one or holds nothing else. It can then fade or erase without a picture between.
+const DrawnScene* lonePiece(const DrawnScene& part) {
+    if (part.isPiece()) return &part;
+    return part.parts.size() == 1 && part.parts[0].isPiece() && !part.glow ? part.parts.data() : nullptr;
 }
 
 }  // namespace
@@ -38,56 +21,39 @@ void Compositor::paint(const DrawnScene& scene, const Rasters& rasters, const Bi
     rasters_ = &rasters;
     scale_ = target.width() / kStageArea.width;
     ++frame_;
-    for (const auto& [piece, match] : rasters) {
-        if (const auto kept = unpacked_.find(match.raster); kept != unpacked_.end())
-            kept->second.frame = frame_;
-    }
-    for (const auto& [piece, match] : rasters) keep(match.raster, kScreensKept * target.bytes());
     const Canvas canvas = canvasOn(target);
     cairo_paint(canvas.get());
-    for (const DrawnScene& part : scene.parts) paintPart(canvas.get(), part);
+    paintParts(canvas.get(), scene);
+    if (spareFrame_ != frame_) spare_.reset();
     std::erase_if(glowing_, [&](const Glowing& glowing) { return glowing.frame != frame_; });
 }
 
-std::size_t Compositor::bytes() const {
-    std::size_t total = 0;
-    for (const auto& [raster, unpacked] : unpacked_) total += unpacked.bitmap.bytes();
-    return total;
-}
-
-void Compositor::keep(const RasterCache::RasterPtr& raster, std::size_t budget) {
-    if (unpacked_.contains(raster)) return;
-    const std::size_t needed = 4 * static_cast<std::size_t>(areaOf(raster->region()));
-    while (bytes() + needed > budget) {
-        const auto oldest =
-            std::ranges::min_element(unpacked_, {}, [](const auto& item) { return item.second.frame; });
-        if (oldest == unpacked_.end() || oldest->second.frame == frame_) return;
-        unpacked_.erase(oldest);
-    }
-    unpacked_.emplace(raster, Unpacked{raster->unpack(), frame_});
-}
-
-void Compositor::paintPart(cairo_t* canvas, const DrawnScene& part) {
-    cairo_set_operator(canvas, part.erases ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
-    if (part.isPiece()) {
-        paintPiece(canvas, part, 1);
-    } else if (part.parts.size() == 1 && part.parts[0].isPiece() && !part.glow) {
-        paintPiece(canvas, part.parts[0], part.opacity);
-    } else {
-        paintGroup(canvas, part);
-    }
-}
-
-void Compositor::paintPiece(cairo_t* canvas, const DrawnScene& piece, double opacity) {
-    const auto found = rasters_->find(&piece);
-    if (found == rasters_->end()) return;
-    const RasterCache::Match& match = found->second;
-    const auto paint = [&](const Bitmap& bitmap) {
-        paintBitmap(canvas, bitmap, toScreen(piece.placement, match), extent(piece), opacity);
+// From the front to find what is seen, then from the back to paint it.
+void Compositor::paintParts(cairo_t* canvas, const DrawnScene& group) {
+    struct Step {
+        const DrawnScene* part;
+        std::optional<LaidRaster> raster;
+        std::vector<const Tile*> tiles;
     };
-    if (const auto kept = unpacked_.find(match.raster); kept != unpacked_.end())
-        return paint(kept->second.bitmap);
-    paint(match.raster->unpack());
+    std::deque<Step> steps;
+    Cover cover;
+    for (auto part = group.parts.rbegin(); part != group.parts.rend(); ++part) {
+        Step& step = steps.emplace_front(Step{&*part});
+        const auto found = rasters_->find(lonePiece(*part));
+        if (found == rasters_->end()) continue;
+        const LaidRaster& raster = step.raster.emplace(found->first->placement, found->second);
+        step.tiles = raster.tilesSeen(cover);
+        if (!part->isPiece()) continue;
+        for (const Tile* tile : step.tiles) raster.addTo(cover, *tile);
+    }
+    for (const auto& [part, raster, tiles] : steps) {
+        cairo_set_operator(canvas, part->erases ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
+        if (raster) {
+            raster->paint(canvas, tiles, unpacker_, part->opacity);
+        } else {
+            paintGroup(canvas, *part);
+        }
+    }
 }
 
 // Fading, glowing and erasing treat a group as one picture, so it is put together on its own first.
@@ -95,21 +61,39 @@ void Compositor::paintGroup(cairo_t* canvas, const DrawnScene& group) {
     const Rect area = extent(group);
     if (area.empty()) return;
     const auto paint = [&](const Bitmap& picture) {
-        paintBitmap(canvas, picture, Matrix::translation(area.x, area.y), group.placement.visible,
-                    group.opacity);
+        cairo_save(canvas);
+        clipTo(canvas, group.placement.visible);
+        cairo_set_source_surface(canvas, picture.surface(), area.x, area.y);
+        cairo_paint_with_alpha(canvas, group.opacity);
+        cairo_restore(canvas);
     };
     const bool sharp = std::ranges::all_of(group.pieces(), [&](const DrawnScene* piece) {
         return !rasters_->contains(piece) || rasters_->at(piece).exact;
     });
     if (group.glow && sharp) return paint(glowingPictureOf(group, area));
-    paint(pictureOf(group, area));
+    Bitmap picture = pictureOf(group, area);
+    paint(picture);
+    if (spare_ && spare_->bytes() >= picture.bytes()) return;
+    spare_ = std::move(picture);
+    spareFrame_ = frame_;
+}
+
+// Fresh pages cost more than painting them, and the torch needs a whole room of them in every frame.
+Bitmap Compositor::blankBitmap(const Rect& area) {
+    if (!spare_ || spare_->width() != area.width || spare_->height() != area.height)
+        return {static_cast<int>(area.width), static_cast<int>(area.height)};
+    Bitmap bitmap = std::move(*spare_);
+    spare_.reset();
+    std::fill_n(bitmap.pixels(), bitmap.bytes(), 0);
+    cairo_surface_mark_dirty(bitmap.surface());
+    return bitmap;
 }
 
 Bitmap Compositor::pictureOf(const DrawnScene& group, const Rect& area) {
-    Bitmap picture(static_cast<int>(area.width), static_cast<int>(area.height));
+    Bitmap picture = blankBitmap(area);
     const Canvas canvas = canvasOn(picture);
     cairo_translate(canvas.get(), -area.x, -area.y);
-    for (const DrawnScene& part : group.parts) paintPart(canvas.get(), part);
+    paintParts(canvas.get(), group);
     if (group.glow) addGlow(picture, *group.glow, scale_);
     return picture;
 }
@@ -123,11 +107,8 @@ const Bitmap& Compositor::glowingPictureOf(const DrawnScene& group, const Rect& 
 }
 
 Rect Compositor::extent(const DrawnScene& part) const {
-    if (const auto found = rasters_->find(&part); found != rasters_->end()) {
-        const Rect& region = found->second.raster->region();
-        const Rect box = toScreen(part.placement, found->second).map(Rect{0, 0, region.width, region.height});
-        return wholePixels(box).intersected(part.placement.visible);
-    }
+    if (const auto found = rasters_->find(&part); found != rasters_->end())
+        return LaidRaster(part.placement, found->second).extent();
     Rect box;
     for (const DrawnScene& inner : part.parts) {
         if (!inner.erases) box = box.united(extent(inner));

@@ -4,12 +4,17 @@
 
 namespace plumwick {
 
-void shareOneHeap() {
+void keepHeapsSmall() {
 #ifdef __GLIBC__
-    constexpr int kLargestBitmap = 32 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, kLargestBitmap);
-    mallopt(M_TRIM_THRESHOLD, 2 * kLargestBitmap);
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
+#endif
+}
+
+void releaseFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 

@@ -2,9 +2,12 @@
 
 namespace plumwick {
 
-/// Bitmaps come and go by the megabyte. In one heap that is not handed back, each reuses the pages of the
-/// last: a heap for every thread costs some 18 MiB more, and fresh pages cost more time than painting them.
-/// A thread that has already started keeps its own heap, so a program with other threads calls this first.
-void shareOneHeap();
+/// Bitmaps come and go by the megabyte, on several threads. Left to itself the C library would keep room for
+/// them in each thread's heap; after this call every large block goes back to the system when it is freed.
+/// (One heap for all threads would take less, but a frame would then queue behind the others' drawing.)
+void keepHeapsSmall();
+
+/// Hands the gaps in all heaps back to the system. It takes a millisecond or two.
+void releaseFreePages();
 
 }  // namespace plumwick

@@ -24,13 +24,14 @@ Rect wholePixels(const Rect& rect) {
     return {left, top, std::ceil(rect.right()) - left, std::ceil(rect.bottom()) - top};
 }
 
+Rect nearestPixels(const Rect& rect) {
+    const double left = nearestPixel(rect.x);
+    const double top = nearestPixel(rect.y);
+    return {left, top, nearestPixel(rect.right()) - left, nearestPixel(rect.bottom()) - top};
+}
+
 Rect throughWindow(const Rect& visible, const Symbol& symbol, const Matrix& toPixels) {
-    if (!symbol.window) return visible;
-    const Rect window = toPixels.map(*symbol.window);
-    const double left = nearestPixel(window.x);
-    const double top = nearestPixel(window.y);
-    return visible.intersected(
-        {left, top, nearestPixel(window.right()) - left, nearestPixel(window.bottom()) - top});
+    return symbol.window ? visible.intersected(nearestPixels(toPixels.map(*symbol.window))) : visible;
 }
 
 bool sameScaleAndTurn(const Matrix& one, const Matrix& other) {

@@ -26,6 +26,8 @@ struct Placement {
 
 /// The smallest box of whole pixels around a rectangle.
 Rect wholePixels(const Rect& rect);
+/// The rectangle with each edge on the nearest pixel.
+Rect nearestPixels(const Rect& rect);
 /// What stays of `visible` inside the symbol's window, if it has one.
 Rect throughWindow(const Rect& visible, const Symbol& symbol, const Matrix& toPixels);
 bool sameScaleAndTurn(const Matrix& one, const Matrix& other);

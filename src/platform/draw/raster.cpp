@@ -1,7 +1,5 @@
 #include "platform/draw/raster.h"
 
-#include <zstd.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,28 +7,6 @@
 
 namespace plumwick {
 namespace {
-
-constexpr int kPackingLevel = 1;
-
-std::size_t checked(std::size_t result) {
-    if (ZSTD_isError(result) != 0) throw std::runtime_error(ZSTD_getErrorName(result));
-    return result;
-}
-
-// A little at a time, because room for the worst case would be a second bitmap.
-std::vector<char> pack(const Bitmap& bitmap) {
-    constexpr std::size_t kStep = 256U << 10U;
-    std::vector<char> buffer(ZSTD_compressBound(std::min(kStep, bitmap.bytes())));
-    std::vector<char> packed;
-    for (std::size_t done = 0; done < bitmap.bytes(); done += kStep) {
-        const std::size_t size =
-            checked(ZSTD_compress(buffer.data(), buffer.size(), bitmap.pixels() + done,
-                                  std::min(kStep, bitmap.bytes() - done), kPackingLevel));
-        packed.insert(packed.end(), buffer.data(), buffer.data() + size);
-    }
-    packed.shrink_to_fit();
-    return packed;
-}
 
 bool holds(const Rect& outer, const Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
@@ -42,13 +18,8 @@ bool holds(const Rect& outer, const Rect& inner) {
 Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region)
     : linear_(linear),
       region_(region),
-      packed_(pack(rasterise(*piece.first, piece.second, linear, region))) {}
-
-Bitmap Raster::unpack() const {
-    Bitmap bitmap(static_cast<int>(region_.width), static_cast<int>(region_.height));
-    checked(ZSTD_decompress(bitmap.pixels(), bitmap.bytes(), packed_.data(), packed_.size()));
-    cairo_surface_mark_dirty(bitmap.surface());
-    return bitmap;
+      tiles_(cutIntoTiles(rasterise(*piece.first, piece.second, linear, region))) {
+    for (const Tile& tile : tiles_) bytes_ += sizeof tile + tile.packed.size();
 }
 
 bool Raster::fits(const Placement& placement, const Rect& ink) const {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/draw/bitmap.h"
 #include "platform/draw/placement.h"
+#include "platform/draw/tile.h"
 
 namespace plumwick {
 
@@ -16,8 +16,8 @@ public:
     const Matrix& linear() const { return linear_; }
     /// What the pixels cover, counted from the drawing's origin.
     const Rect& region() const { return region_; }
-    std::size_t bytes() const { return packed_.size(); }
-    Bitmap unpack() const;
+    std::size_t bytes() const { return bytes_; }
+    const std::vector<Tile>& tiles() const { return tiles_; }
 
     /// Whether these are the very pixels for the placement.
     bool fits(const Placement& placement, const Rect& ink) const;
@@ -29,7 +29,8 @@ public:
 private:
     Matrix linear_;
     Rect region_;
-    std::vector<char> packed_;
+    std::vector<Tile> tiles_;
+    std::size_t bytes_ = sizeof(Raster);
 };
 
 }  // namespace plumwick

@@ -7,13 +7,13 @@
 namespace plumwick {
 namespace {
 
-constexpr double kBudgetPerScreenPixel = 10;
+constexpr double kBudgetPerScreenPixel = 16;
 /// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 1.1;
 /// Cairo makes no bitmap with a longer side, however thin.
 constexpr double kLongestSide = 32767;
 /// Counted for each piece, so that a clock's ever new texts are forgotten too.
-constexpr std::size_t kBytesOfAnEntry = 2048;
+constexpr std::size_t kBytesOfAnEntry = 512;
 
 std::size_t budgetFor(double screenPixels) {
     return static_cast<std::size_t>(screenPixels * kBudgetPerScreenPixel);
@@ -123,7 +123,7 @@ Rect RasterCache::regionFor(const Placement& placement, const Entry& entry) cons
     return sliding ? wholePixels(wanted.grown(wanted.width / 4)).intersected(whole) : wanted;
 }
 
-// Frees an eighth more than it must, so that it is seldom needed.
+// Frees a sixteenth more than it must, so that it is seldom needed.
 void RasterCache::trim() {
     const std::size_t budget = budgetFor(screenPixels_);
     if (bytes_ <= budget) return;
@@ -135,7 +135,7 @@ void RasterCache::trim() {
     }
     std::uint64_t stale = 0;
     for (const auto& [used, bytes] : bytesByAge) {
-        if (bytes_ <= budget - budget / 8) break;
+        if (bytes_ <= budget - budget / 16) break;
         bytes_ -= bytes;
         stale = used;
     }

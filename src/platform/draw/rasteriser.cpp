@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,17 @@ private:
     GError* error_ = nullptr;
 };
 
+/// How many texts this thread has laid out with its present font map.
+int& textsSet() {
+    thread_local int texts = 0;
+    return texts;
+}
+
+void countTexts(std::string_view document) {
+    for (auto at = document.find("<text"); at != std::string_view::npos; at = document.find("<text", at + 1))
+        ++textsSet();
+}
+
 // The scale goes into the document and the viewport is only the wanted region: librsvg sizes its
 // buffers by the viewport, so scaling the canvas would make a deep zoom cost seconds. The handle gets no
 // base address, so it can open no file.
@@ -50,6 +62,7 @@ Handle parse(const Drawing& drawing, std::string_view text, const Matrix& m, con
         << markup.substr(cut) << "</g></svg>";
 
     const std::string document = std::move(svg).str();
+    countTexts(document);
     Complaint complaint(drawing);
     Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(),
                                             complaint.slot()),
@@ -113,6 +126,13 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
     cairo_surface_set_device_scale(bitmap.surface(), 1, 1);
     complaint.throwIfAny();
     return bitmap;
+}
+
+void limitFonts() {
+    constexpr int kMostTexts = 40;
+    if (textsSet() <= kMostTexts) return;
+    pango_cairo_font_map_set_default(nullptr);
+    textsSet() = 0;
 }
 
 }  // namespace plumwick

@@ -1,4 +1,4 @@
-// From vector markup to pixels. Both functions keep no state, so any thread may call them.
+// From vector markup to pixels. Any thread may call these.
 #pragma once
 
 #include <string_view>
@@ -13,5 +13,9 @@ Rect inkBounds(const Drawing& drawing, std::string_view text);
 
 /// The pixels inside `region` of the drawing as `toPixels` maps it.
 Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region);
+
+/// A thread keeps every size and slant of lettering that it has met, some 10 MiB in the end. This gives them
+/// up once there are many, which makes the next text slow, so it is for the threads that draw ahead.
+void limitFonts();
 
 }  // namespace plumwick

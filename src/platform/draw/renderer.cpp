@@ -15,6 +15,25 @@ constexpr double kTolerableStrain = 2;
 /// A piece of fewer pixels is drawn within the frame.
 constexpr double kLargePiece = 100'000;
 
+/// Guesses stop short of the cache's budget, or the last of them would push out the first.
+class Allowance {
+public:
+    explicit Allowance(std::size_t bytes) : left_(static_cast<std::ptrdiff_t>(bytes)) {}
+
+    bool spent() const { return left_ <= 0; }
+    /// What several views share is charged once.
+    void charge(const RasterCache::RasterPtr& raster) {
+        const std::lock_guard lock(mutex_);
+        if (raster && charged_.insert(raster.get()).second)
+            left_ -= static_cast<std::ptrdiff_t>(raster->bytes());
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<const Raster*> charged_;
+    std::atomic<std::ptrdiff_t> left_;
+};
+
 Rect screenOf(const Bitmap& target) {
     return {0, 0, static_cast<double>(target.width()), static_cast<double>(target.height())};
 }
@@ -86,21 +105,19 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     if (outlook == outlook_) return;
     outlook_ = std::move(outlook);
 
-    // Guesses stop short of the cache's budget, or the last of them would push out the first.
-    const auto allowance = std::make_shared<std::atomic<std::ptrdiff_t>>(cache_.budget() * 3 / 4);
+    const auto allowance = std::make_shared<Allowance>(cache_.budget() * 3 / 4);
     const auto guess = [this, allowance](Urgency urgency, const std::vector<Placement>& placements) {
         for (const Placement& placement : placements) {
             workers_.add(urgency, [this, allowance, placement] {
-                const auto raster = *allowance > 0 ? cache_.make(placement) : nullptr;
-                if (raster) *allowance -= static_cast<std::ptrdiff_t>(raster->bytes());
+                if (!allowance->spent()) allowance->charge(cache_.make(placement));
             });
         }
     };
     workers_.replace(Urgency::NextTap, {});
     workers_.replace(Urgency::Later, {});
-    for (const std::string& name : stage.expected()) {
-        workers_.add(Urgency::NextTap, [guess, &art = stage.art(), name, screen] {
-            const Forecast forecast = forecastOf(art, name, screen);
+    for (const Expected& expected : stage.expected()) {
+        workers_.add(Urgency::NextTap, [guess, &art = stage.art(), expected, screen] {
+            const Forecast forecast = forecastOf(art, expected, screen);
             guess(Urgency::NextTap, forecast.first);
             guess(Urgency::Later, forecast.later);
         });

@@ -26,12 +26,11 @@ public:
 
     /// The memory that the cached pictures take.
     std::size_t packedBytes() const { return cache_.bytes(); }
-    std::size_t unpackedBytes() const { return compositor_.bytes(); }
 
 private:
     /// What the last drawing ahead was planned for.
     struct Outlook {
-        std::vector<std::string> expected;
+        std::vector<Expected> expected;
         std::vector<std::pair<const Drawing*, Matrix>> shown;
         bool operator==(const Outlook&) const = default;
     };

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "platform/draw/heap.h"
+#include "platform/draw/rasteriser.h"
 
 namespace plumwick {
 namespace {
 
-/// Each one holds a room-sized bitmap or two while it works.
-constexpr std::size_t kThreads = 2;
+/// Each one holds a room-sized bitmap or two while it works, so more would cost too much memory.
+std::size_t threadCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 3U); }
+
+constexpr std::chrono::milliseconds kWorkBetweenTidying{150};
 
 void attempt(const Workers::Job& job) {
     try {
@@ -17,6 +20,23 @@ void attempt(const Workers::Job& job) {
         // Art that is only expected may never be shown, so it must not stop the game.
     }
 }
+
+/// Does jobs, and tidies the memory that drawing leaves behind.
+class Hand {
+public:
+    void work(const Workers::Job& job) {
+        const auto begun = std::chrono::steady_clock::now();
+        attempt(job);
+        limitFonts();
+        untidy_ += std::chrono::steady_clock::now() - begun;
+        if (untidy_ < kWorkBetweenTidying) return;
+        releaseFreePages();
+        untidy_ = {};
+    }
+
+private:
+    std::chrono::steady_clock::duration untidy_{};
+};
 
 }  // namespace
 
@@ -39,9 +59,12 @@ void Workers::waitUntilIdle(Deadline latest) {
 }
 
 void Workers::rouse() {
-    if (threads_.empty()) shareOneHeap();
-    while (threads_.size() < kThreads)
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    if (threads_.empty()) {
+        keepHeapsSmall();
+        threads_.resize(threadCount());
+        for (std::jthread& thread : threads_)
+            thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    }
     changed_.notify_all();
 }
 
@@ -51,13 +74,14 @@ std::deque<Workers::Job>* Workers::firstQueue() {
 }
 
 void Workers::work(const std::stop_token& stop) {
+    Hand hand;
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [&] { return firstQueue() != nullptr; }) && !stop.stop_requested()) {
         const Job job = std::move(firstQueue()->front());
         firstQueue()->pop_front();
         ++running_;
         lock.unlock();
-        attempt(job);
+        hand.work(job);
         lock.lock();
         if (--running_ == 0) changed_.notify_all();
     }

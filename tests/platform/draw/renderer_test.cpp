@@ -36,6 +36,8 @@ const std::map<std::string, std::string> kArt{
         <g data-name="door"><circle data-frame="1" r="50"/><circle data-frame="2" r="70" fill="#f00"/></g>)svg"},
     {"t/panel1_mc", R"(<rect x="-500" y="-300" width="100" height="100" fill="#f00"/>)"},
     {"t/vane", R"(<rect data-motion="1: r=0; 10: r=30" width="600" height="400" fill="#f00"/>)"},
+    {"t/veil", R"(<rect x="-600" y="-400" width="1200" height="800" fill="#f00" fill-opacity=".5"/>)"},
+    {"t/wall", R"(<path d="M0 0H1334V750H0ZM600 300v1h1v-1Z" fill="#00f"/>)"},
     {"t/clock", R"(<text data-name="time" y="100" font-size="90" fill="#f00">0</text>)"},
     {"t/noise", R"svg(
         <filter id="f"><feTurbulence baseFrequency=".9"/></filter>
@@ -96,6 +98,37 @@ TEST_F(RendererTest, AWindowHidesWhatLiesOutsideIt) {
               (std::vector{kBlack, kRed, kRed, kBlack}));
 }
 
+TEST_F(RendererTest, WhatLiesBehindAWallShowsThroughItsSmallestHoleAndWhenItFades) {
+    show("t/red");
+    Clip& wall = show("t/wall");
+    renderer.draw(stage, screen);
+    EXPECT_EQ((std::vector{pixel(599, 300), pixel(600, 300)}), (std::vector{kBlue, kRed}));
+
+    wall.setAlpha(0.5);
+    renderer.draw(stage, screen);
+    EXPECT_NEAR(pixel(900, 500) >> 16U, 128, 1);
+}
+
+TEST_F(RendererTest, AStandInShowsNoSeamsWhenStretchedOrTurned) {
+    for (const TweenTarget target : {TweenTarget{&Pose::scaleX, 1.7}, TweenTarget{&Pose::rotation, 40}}) {
+        Clip& veil = show("t/veil");
+        veil.moveTo(kStageArea.centre());
+        veil.set(&Pose::scaleY, 0.9);
+        renderer.draw(stage, screen);
+        const std::uint32_t colour = pixel(667, 375);
+        veil.tween(1s, {target});
+        stage.advanceTo(stage.now() + 430ms);
+        EXPECT_FALSE(renderer.drawLive(stage, screen));
+
+        int others = 0;
+        for (int y = 200; y < 550; ++y) {
+            for (int x = 400; x < 900; ++x) others += pixel(x, y) == colour ? 0 : 1;
+        }
+        EXPECT_EQ(others, 0);
+        veil.removeFromParent();
+    }
+}
+
 TEST_F(RendererTest, AClipFadesAsOnePicture) {
     show("t/pair").setAlpha(0.5);
     renderer.draw(stage, screen);
@@ -151,7 +184,7 @@ TEST_F(RendererTest, AMotionFliesTooAndIsSharpWhereverItIsStopped) {
 }
 
 TEST_F(RendererTest, ExpectedViewsPanelsAndTheirOtherFramesAreDrawnAhead) {
-    stage.expect({"t/missing", "t/cupboard", "t/panel1_mc"});
+    stage.expect({{"t/missing"}, {"t/cupboard"}, {"t/panel1_mc", Matrix::translation(560, 310)}});
     Clip& vane = show("t/vane");
     vane.play();  // something that keeps turning must not hold it up
     renderer.drawAhead(stage, screen);
@@ -179,11 +212,10 @@ TEST_F(RendererTest, ATextFieldShowsItsLatestTextWhateverItHolds) {
 
 TEST_F(RendererTest, TheCachesStayBoundedAndWhatTheyDroppedIsDrawnAgain) {
     Clip& noise = show("t/noise");  // hardly compresses
-    for (int step = 0; step <= 40; ++step) {
-        noise.set(&Pose::scaleX, 1 + step % 40 * 0.001);
+    for (int step = 0; step <= 70; ++step) {
+        noise.set(&Pose::scaleX, 1 + step % 70 * 0.001);
         renderer.draw(stage, screen);
-        EXPECT_LT(renderer.packedBytes(), 10U << 20U);
-        EXPECT_LT(renderer.unpackedBytes(), 8U << 20U);
+        EXPECT_LT(renderer.packedBytes(), 16U << 20U);
     }
     EXPECT_TRUE(screenIsWhatANewRendererDraws());
 }

@@ -1,0 +1,115 @@
+#include "platform/draw/tile.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+namespace plumwick {
+namespace {
+
+constexpr int kWidth = 256;
+constexpr int kHeight = 64;
+constexpr std::size_t kMostBytes = std::size_t{4} * (kWidth + 2) * (kHeight + 2);
+constexpr int kPackingLevel = 1;
+
+using Pixel = std::uint32_t;
+
+std::size_t checked(std::size_t result) {
+    if (ZSTD_isError(result) != 0) throw std::runtime_error(ZSTD_getErrorName(result));
+    return result;
+}
+
+bool painted(Pixel pixel) { return pixel != 0; }
+bool opaque(Pixel pixel) { return pixel >= 0xFF000000U; }
+
+class Cutter {
+public:
+    explicit Cutter(const Bitmap& bitmap)
+        : pixels_(reinterpret_cast<const Pixel*>(bitmap.pixels())),
+          whole_{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())} {}
+
+    std::optional<Tile> cut(const Rect& cell) {
+        const Rect ink = boxAround<painted>(withMargin(cell));
+        if (ink.empty()) return std::nullopt;
+        const Rect area = withMargin(ink).intersected(cell);
+        const Rect stored = withMargin(area);
+        return Tile{area, stored, solidPart(stored), pack(stored)};
+    }
+
+private:
+    Rect withMargin(const Rect& rect) const { return rect.grown(1).intersected(whole_); }
+
+    std::span<const Pixel> row(const Rect& rect, int y) const {
+        return {pixels_ + static_cast<std::size_t>((rect.y + y) * whole_.width + rect.x),
+                static_cast<std::size_t>(rect.width)};
+    }
+
+    template <bool (*Counts)(Pixel)>
+    Rect boxAround(const Rect& within) const {
+        Rect box;
+        for (int y = 0; y < within.height; ++y) {
+            const auto line = row(within, y);
+            const auto counts = [](Pixel pixel) { return Counts(pixel); };
+            const auto first = std::ranges::find_if(line, counts);
+            if (first == line.end()) continue;
+            const auto end = std::find_if(line.rbegin(), line.rend(), counts).base();
+            box = box.united({within.x + static_cast<double>(first - line.begin()), within.y + y,
+                              static_cast<double>(end - first), 1});
+        }
+        return box;
+    }
+
+    Rect solidPart(const Rect& within) const {
+        const Rect box = boxAround<opaque>(within);
+        for (int y = 0; y < box.height; ++y) {
+            if (!std::ranges::all_of(row(box, y), [](Pixel pixel) { return opaque(pixel); })) return {};
+        }
+        return box;
+    }
+
+    std::vector<char> pack(const Rect& rect) {
+        plain_.clear();
+        for (int y = 0; y < rect.height; ++y) {
+            const auto line = row(rect, y);
+            plain_.insert(plain_.end(), line.begin(), line.end());
+        }
+        const std::size_t bytes = plain_.size() * sizeof(Pixel);
+        packed_.resize(ZSTD_compressBound(bytes));
+        const std::size_t size = checked(ZSTD_compressCCtx(context_.get(), packed_.data(), packed_.size(),
+                                                           plain_.data(), bytes, kPackingLevel));
+        return {packed_.data(), packed_.data() + size};
+    }
+
+    const Pixel* pixels_;
+    Rect whole_;
+    std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context_{ZSTD_createCCtx(), ZSTD_freeCCtx};
+    std::vector<Pixel> plain_;
+    std::vector<char> packed_;
+};
+
+}  // namespace
+
+std::vector<Tile> cutIntoTiles(const Bitmap& bitmap) {
+    Cutter cutter(bitmap);
+    std::vector<Tile> tiles;
+    for (int y = 0; y < bitmap.height(); y += kHeight) {
+        for (int x = 0; x < bitmap.width(); x += kWidth) {
+            auto tile = cutter.cut({static_cast<double>(x), static_cast<double>(y), kWidth, kHeight});
+            if (tile) tiles.push_back(std::move(*tile));
+        }
+    }
+    return tiles;
+}
+
+TileUnpacker::TileUnpacker() : context_(ZSTD_createDCtx(), ZSTD_freeDCtx), pixels_(kMostBytes) {}
+
+Bitmap TileUnpacker::unpack(const Tile& tile) {
+    checked(ZSTD_decompressDCtx(context_.get(), pixels_.data(), pixels_.size(), tile.packed.data(),
+                                tile.packed.size()));
+    const int width = static_cast<int>(tile.stored.width);
+    return {pixels_.data(), width, static_cast<int>(tile.stored.height), 4 * width, CAIRO_FORMAT_ARGB32};
+}
+
+}  // namespace plumwick

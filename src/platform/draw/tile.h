@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/draw/bitmap.h"
+#include "stage/geometry.h"
+
+struct ZSTD_DCtx_s;
+
+namespace plumwick {
+
+/// A compressed part of a bitmap, small enough to be unpacked and painted within the processor's cache.
+/// Its rectangles are in that bitmap's pixels.
+struct Tile {
+    Rect area;    ///< what it paints
+    Rect stored;  ///< a pixel more all round, so that stretched tiles join without a seam
+    Rect solid;   ///< a part of `stored` that nothing shines through; may be empty
+    std::vector<char> packed;
+};
+
+/// Leaves out what is transparent.
+std::vector<Tile> cutIntoTiles(const Bitmap& bitmap);
+
+class TileUnpacker {
+public:
+    TileUnpacker();
+    /// The tile's stored pixels, good until the next call.
+    Bitmap unpack(const Tile& tile);
+
+private:
+    std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> context_;
+    std::vector<unsigned char> pixels_;
+};
+
+}  // namespace plumwick
