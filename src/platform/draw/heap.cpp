@@ -8,7 +8,7 @@ void keepHeapsSmall() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock / 2);
 #endif
 }
 

@@ -16,11 +16,7 @@ bool holds(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region)
-    : linear_(linear),
-      region_(region),
-      tiles_(cutIntoTiles(rasterise(*piece.first, piece.second, linear, region))) {
-    for (const Tile& tile : tiles_) bytes_ += sizeof tile + tile.packed.size();
-}
+    : linear_(linear), region_(region), tiles_(rasterise(*piece.first, piece.second, linear, region)) {}
 
 bool Raster::fits(const Placement& placement, const Rect& ink) const {
     return sameScaleAndTurn(linear_, placement.toPixels) && holds(region_, placement.wanted(ink));

@@ -16,8 +16,8 @@ public:
     const Matrix& linear() const { return linear_; }
     /// What the pixels cover, counted from the drawing's origin.
     const Rect& region() const { return region_; }
-    std::size_t bytes() const { return bytes_; }
-    const std::vector<Tile>& tiles() const { return tiles_; }
+    std::size_t bytes() const { return sizeof(Raster) + tiles_.bytes(); }
+    const std::vector<Tile>& tiles() const { return tiles_.all(); }
 
     /// Whether these are the very pixels for the placement.
     bool fits(const Placement& placement, const Rect& ink) const;
@@ -29,8 +29,7 @@ public:
 private:
     Matrix linear_;
     Rect region_;
-    std::vector<Tile> tiles_;
-    std::size_t bytes_ = sizeof(Raster);
+    Tiles tiles_;
 };
 
 }  // namespace plumwick

@@ -7,7 +7,7 @@
 namespace plumwick {
 namespace {
 
-constexpr double kBudgetPerScreenPixel = 16;
+constexpr double kBudgetPerScreenPixel = 15;
 /// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 1.1;
 /// Cairo makes no bitmap with a longer side, however thin.
@@ -121,6 +121,18 @@ Rect RasterCache::regionFor(const Placement& placement, const Entry& entry) cons
                areaOf(slot.raster->region().intersected(wanted)) > areaOf(wanted) * 0.8;
     });
     return sliding ? wholePixels(wanted.grown(wanted.width / 4)).intersected(whole) : wanted;
+}
+
+void RasterCache::forgetOrphans() {
+    std::vector<std::map<Piece, Entry>::node_type> orphans;  // freed after the lock
+    const Lock lock(mutex_);
+    for (auto next = entries_.begin(); next != entries_.end();) {
+        const auto known = next++;
+        if (known->first.first.use_count() > 1) continue;
+        bytes_ -= kBytesOfAnEntry;
+        for (const Slot& slot : known->second.slots) bytes_ -= slot.raster->bytes();
+        orphans.push_back(entries_.extract(known));
+    }
 }
 
 // Frees a sixteenth more than it must, so that it is seldom needed.

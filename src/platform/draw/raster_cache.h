@@ -28,6 +28,9 @@ public:
     /// The exact raster, made now if need be; null if nothing of the piece is seen.
     RasterPtr make(const Placement& placement);
 
+    /// Drops the rasters of drawings that nobody else holds any more, such as those of a level long left.
+    void forgetOrphans();
+
     std::size_t bytes() const;
     std::size_t budget() const;
 

@@ -129,7 +129,7 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
 }
 
 void limitFonts() {
-    constexpr int kMostTexts = 40;
+    constexpr int kMostTexts = 30;
     if (textsSet() <= kMostTexts) return;
     pango_cairo_font_map_set_default(nullptr);
     textsSet() = 0;

@@ -15,7 +15,7 @@ Rect inkBounds(const Drawing& drawing, std::string_view text);
 Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region);
 
 /// A thread keeps every size and slant of lettering that it has met, some 10 MiB in the end. This gives them
-/// up once there are many, which makes the next text slow, so it is for the threads that draw ahead.
+/// up once there are many, which makes the next text slow, so it is called between jobs and frames.
 void limitFonts();
 
 }  // namespace plumwick

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/draw/forecast.h"
+#include "platform/draw/rasteriser.h"
 
 namespace plumwick {
 namespace {
@@ -104,8 +105,9 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     }
     if (outlook == outlook_) return;
     outlook_ = std::move(outlook);
+    limitFonts();
 
-    const auto allowance = std::make_shared<Allowance>(cache_.budget() * 3 / 4);
+    const auto allowance = std::make_shared<Allowance>(cache_.budget() * 4 / 5);
     const auto guess = [this, allowance](Urgency urgency, const std::vector<Placement>& placements) {
         for (const Placement& placement : placements) {
             workers_.add(urgency, [this, allowance, placement] {
@@ -115,6 +117,7 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     };
     workers_.replace(Urgency::NextTap, {});
     workers_.replace(Urgency::Later, {});
+    workers_.add(Urgency::NextTap, [this] { cache_.forgetOrphans(); });
     for (const Expected& expected : stage.expected()) {
         workers_.add(Urgency::NextTap, [guess, &art = stage.art(), expected, screen] {
             const Forecast forecast = forecastOf(art, expected, screen);

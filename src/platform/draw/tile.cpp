@@ -3,8 +3,8 @@
 #include <zstd.h>
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace plumwick {
 namespace {
@@ -30,6 +30,7 @@ public:
         : pixels_(reinterpret_cast<const Pixel*>(bitmap.pixels())),
           whole_{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())} {}
 
+    /// The tile's bytes last as long as the cutter.
     std::optional<Tile> cut(const Rect& cell) {
         const Rect ink = boxAround<painted>(withMargin(cell));
         if (ink.empty()) return std::nullopt;
@@ -69,7 +70,7 @@ private:
         return box;
     }
 
-    std::vector<char> pack(const Rect& rect) {
+    std::span<const char> pack(const Rect& rect) {
         plain_.clear();
         for (int y = 0; y < rect.height; ++y) {
             const auto line = row(rect, y);
@@ -79,7 +80,7 @@ private:
         packed_.resize(ZSTD_compressBound(bytes));
         const std::size_t size = checked(ZSTD_compressCCtx(context_.get(), packed_.data(), packed_.size(),
                                                            plain_.data(), bytes, kPackingLevel));
-        return {packed_.data(), packed_.data() + size};
+        return finished_.emplace_back(packed_.data(), packed_.data() + size);
     }
 
     const Pixel* pixels_;
@@ -87,20 +88,26 @@ private:
     std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context_{ZSTD_createCCtx(), ZSTD_freeCCtx};
     std::vector<Pixel> plain_;
     std::vector<char> packed_;
+    std::vector<std::vector<char>> finished_;
 };
 
 }  // namespace
 
-std::vector<Tile> cutIntoTiles(const Bitmap& bitmap) {
+Tiles::Tiles(const Bitmap& bitmap) {
     Cutter cutter(bitmap);
-    std::vector<Tile> tiles;
+    std::size_t bytes = 0;
     for (int y = 0; y < bitmap.height(); y += kHeight) {
         for (int x = 0; x < bitmap.width(); x += kWidth) {
-            auto tile = cutter.cut({static_cast<double>(x), static_cast<double>(y), kWidth, kHeight});
-            if (tile) tiles.push_back(std::move(*tile));
+            const auto tile = cutter.cut({static_cast<double>(x), static_cast<double>(y), kWidth, kHeight});
+            if (tile) bytes += tiles_.emplace_back(*tile).packed.size();
         }
     }
-    return tiles;
+    packed_.resize(bytes);
+    char* next = packed_.data();
+    for (Tile& tile : tiles_) {
+        char* const first = std::exchange(next, std::ranges::copy(tile.packed, next).out);
+        tile.packed = {first, next};
+    }
 }
 
 TileUnpacker::TileUnpacker() : context_(ZSTD_createDCtx(), ZSTD_freeDCtx), pixels_(kMostBytes) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/draw/bitmap.h"
@@ -15,11 +16,23 @@ struct Tile {
     Rect area;    ///< what it paints
     Rect stored;  ///< a pixel more all round, so that stretched tiles join without a seam
     Rect solid;   ///< a part of `stored` that nothing shines through; may be empty
-    std::vector<char> packed;
+    std::span<const char> packed;
 };
 
-/// Leaves out what is transparent.
-std::vector<Tile> cutIntoTiles(const Bitmap& bitmap);
+/// What a bitmap paints; whatever is transparent is left out.
+class Tiles {
+public:
+    explicit Tiles(const Bitmap& bitmap);
+    Tiles(const Tiles&) = delete;
+    Tiles& operator=(const Tiles&) = delete;
+
+    const std::vector<Tile>& all() const { return tiles_; }
+    std::size_t bytes() const { return tiles_.capacity() * sizeof(Tile) + packed_.size(); }
+
+private:
+    std::vector<Tile> tiles_;
+    std::vector<char> packed_;  // one block, so that freeing it frees whole pages
+};
 
 class TileUnpacker {
 public:
