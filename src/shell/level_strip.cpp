@@ -19,7 +19,7 @@ void LevelStrip::show(double selectCnt) {
     Clip& strip = root_.child("coml").add(root_.stage().make("shell/strip", "comlevel"));
     strip.set(&Pose::x, aa());
     showArrows();
-    announceExpected();
+    expectPage(cc_);
     bigf();
     for (int level = 1; level <= kLevelCount && level <= selectCnt; ++level) {
         Clip& card = strip.child(numbered("levl", level));
@@ -40,7 +40,7 @@ void LevelStrip::turn(int pages) {
     cc_ += pages;
     root_.child("coml.comlevel").tween(1s, {{&Pose::x, aa()}}, [this] { bigf(); });
     showArrows();
-    announceExpected();
+    expectPage(cc_);
 }
 
 // From the root's symbol, since the window on the strip is no clip until its screen is entered.
@@ -53,13 +53,13 @@ Expected LevelStrip::cardsOf(int page) const {
             toStage.map(window->symbol->window.value_or(kStageArea))};
 }
 
-void LevelStrip::announceExpected() const {
-    std::vector<Expected> art{cardsOf(cc_)};
+void LevelStrip::expectPage(int page) const {
+    std::vector<Expected> art{cardsOf(page)};
     for (int level = 1; level <= kLevelCount; ++level) {
-        if (pageOf(level) == cc_) std::ranges::copy(opening_(level), std::back_inserter(art));
+        if (pageOf(level) == page) std::ranges::copy(opening_(level), std::back_inserter(art));
     }
-    art.push_back(cardsOf(cc_ - 1));
-    art.push_back(cardsOf(cc_ + 1));
+    art.push_back(cardsOf(page - 1));
+    art.push_back(cardsOf(page + 1));
     root_.stage().expect(std::move(art));
 }
 

@@ -27,12 +27,13 @@ public:
     double aa() const;
     /// The cards of a page as they will lie, for drawing them ahead.
     Expected cardsOf(int page) const;
+    /// Has the page drawn ahead, and all that is one tap from it.
+    void expectPage(int page) const;
 
 private:
     void bigf();
     void turn(int pages);
     void showArrows();
-    void announceExpected() const;
 
     Clip& root_;
     Chosen levelSelected_;

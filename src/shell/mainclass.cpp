@@ -30,6 +30,7 @@ Mainclass::Mainclass(Stage& stage, Services services, Settings settings, LevelRe
       optionsPanel_(root_, clocks_, music_, optionsActions()),
       hosting_(root_, *this, std::move(levels), services_.packages, settings_) {
     bindScreens();
+    strip_.expectPage(LevelStrip::kOpeningPage);
     ads_.showBanner();
     services_.application.keepAwake();
 }

@@ -25,7 +25,7 @@ void Mainclass::enterTitle() {
         lev_ = kFromTitle;
         root_.gotoAndStop("levelpage");
     });
-    root_.stage().expect({strip_.cardsOf(LevelStrip::kOpeningPage)});
+    strip_.expectPage(LevelStrip::kOpeningPage);
     music_.restart();
     music_.armButton(root_.child("sound1"));
     armLink("Rate_mc", settings_.rateLink);
@@ -65,7 +65,7 @@ OptionsPanel::Actions Mainclass::optionsActions() {
 
 void Mainclass::enterLevelComplete() {
     ads_.videoAdFun();
-    root_.stage().expect({strip_.cardsOf(strip_.cc())});
+    strip_.expectPage(strip_.cc());
     root_.child("nextbtnn").arm(Event::Press, "nextfunc", [this] { root_.gotoAndStop("levelpage"); });
     root_.child("levelscore_txt").setText(std::to_string(progress_.gameScore(lev_)));
     armLink("Rate_mc", settings_.rateLink);
