@@ -81,8 +81,12 @@ Condition inView(const std::string& view) {
     return [=](const Scene& scene) { return scene.level.view() == view; };
 }
 
+Step expect(const std::string& view) {
+    return [=](const Scene& scene) { scene.level.expectView(view); };
+}
+
 Step link(const std::string& button, const std::string& view, Event event) {
-    return {onTap(event, button, jump(view)), [=](const Scene& scene) { scene.level.expectView(view); }};
+    return {onTap(event, button, jump(view)), expect(view)};
 }
 
 Step linkUntil(const Condition& solved, const std::string& button, const std::string& view) {

@@ -40,6 +40,8 @@ Step onClick(const std::string& button, const Step& step);
 // Views.
 Step jump(const std::string& view);
 Condition inView(const std::string& view);
+/// Has a view drawn ahead that a lock or a device here will jump to. Links and parents need no telling.
+Step expect(const std::string& view);
 /// A button that leads to a view.
 Step link(const std::string& button, const std::string& view, Event event = Event::Click);
 /// The way to a puzzle's view, which goes once the puzzle is solved.

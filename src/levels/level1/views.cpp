@@ -58,7 +58,7 @@ std::vector<View> views() {
         {"s1", "", livingWall()},
         {"s2", "", bedroomWall()},
         {"s3", "s1", at("db_mc", offer(3))},
-        {"s4", "s1", at("computer_mc", computer())},
+        {"s4", "s1", {at("computer_mc", computer()), expect("s5")}},
         {"s5", "s2", at("ac_mc", airConditioner())},
         {"s6", "s1",
          at("pbed_mc", {useTargetClip(1, 1), timedAnimationClip(2, 4, 300ms), awaitedPickup(4, 5)})},
@@ -72,7 +72,7 @@ std::vector<View> views() {
         {"s14", "s1", target(9)},
         {"s15", "s2", {when(h(20), hide("hitstobj7"), target(7)), at("dirf_mc", onFrame(2, tiledMap()))}},
         {"s16", "s1", at("ddraw_mc", {tankDrawerLock(), pickupClip(2, {12, 21})})},
-        {"s17", "s2", {target(10), at("awards_mc", onFrame(2, jump("s19")))}},
+        {"s17", "s2", {{target(10), at("awards_mc", onFrame(2, jump("s19")))}, expect("s19")}},
         {"s18", "s2", at("berw_mc.downdraw_mc", {useTargetClip(1, 11), awaitedPickup(2, 18)})},
         {"s19", "s2", {when(!t(16), hideBack()), at("box_mc", awaitedPickup(5, 16))}},
     };

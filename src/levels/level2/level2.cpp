@@ -77,7 +77,7 @@ std::vector<View> views() {
         {"zoom13", "zoom12", at("puz1", puz1())},
         {"zoom14", "zoom10", at("puz2", puz2())},
         {"zoom15", "bg1", at("ac", {useTargetClip(1, 5), timedRevealClip(6, 300ms, {8})})},
-        {"zoom16", "bg1", at("finalpass", finalpass())},
+        {"zoom16", "bg1", {at("finalpass", finalpass()), expect("zoom17")}},
         {"zoom17",
          "bg1",
          {at("fdoor", {onFrame(2, endWithoutControls()), stateDisplayClip(open(14), 2)}), printout()}},

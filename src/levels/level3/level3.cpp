@@ -55,10 +55,11 @@ std::vector<View> views() {
         {"zoom11", "zoom10", at("sol4", sol4())},
         {"zoom12", "zoom10", at("sol5", sol5())},
         {"zoom13", "bg1", at("fusebox", fuseBox())},
-        {"zoom14", "zoom13", at("sol3", sol3())},
+        {"zoom14", "zoom13", {at("sol3", sol3()), expect("bg1")}},
         {"zoom15",
          "bg1",
-         {target(4), at("swipe", {timedAnimationClip(2, 3, 400ms), onFrame(3, exitKeypad())})}},
+         {target(4), at("swipe", {timedAnimationClip(2, 3, 400ms), onFrame(3, exitKeypad())}),
+          expect("zoom17")}},
         {"zoom17", "bg1", door()},
     };
 }

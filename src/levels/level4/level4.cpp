@@ -55,7 +55,7 @@ std::vector<View> views() {
         {"zoom5", "zoom4", at("cuckoo_clock", pickupClip(2, {2}))},
         {"zoom6", "bg1",
          at("ebbox", {useTargetClip(1, 1), timedAnimationClip(2, 4, 300ms), viewJumpClip(4, "fg", "zoom7")})},
-        {"zoom7", "zoom6", at("solve2", solve2())},
+        {"zoom7", "zoom6", {at("solve2", solve2()), expect("bg1")}},
         {"zoom8", "bg1", when(open(2), offer(4))},  // without power the press will not let go of the parcel
         {"zoom10", "bg1", set(cl(4))},              // the light box
         {"zoom11", "zoom12", at("solve3", solve3())},
@@ -73,7 +73,7 @@ std::vector<View> views() {
          "bg1",
          {when(open(2), onClick("zss6", {set(open(10)), send("xerox", 2), play("scan", 2)})),
           at("xerox", pickupClip(2, {8}))}},
-        {"zoom24", "zoom4", at("solve1", solve1())},
+        {"zoom24", "zoom4", {at("solve1", solve1()), expect("zoom5")}},
     };
 }
 

@@ -56,7 +56,7 @@ std::vector<View> views() {
     return {
         {"bg1", "", hitAreas("hit", bg1array)},
         {"zoom2", "bg1", {offer(2), offer(12), at("place1", {viewJumpClip(16, "zss3", "zoom6"), radar()})}},
-        {"zoom4", "bg1", {offer(1), at("mains", mains())}},
+        {"zoom4", "bg1", {{offer(1), at("mains", mains())}, expect("zoom6")}},
         {"zoom5", "zoom6", at("wexsol4", wexsol4())},
         {"zoom6", "bg1", at("place1", {at("lap", receiver()), radar()})},
         {"zoom7", "zoom6", {}},
