@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <iostream>
-#include <regex>
 #include <span>
 
 #include "bench/playthrough.h"
@@ -23,12 +23,14 @@ struct Options {
 Options optionsFrom(std::span<char*> arguments) {
     Options options;
     for (const std::string argument : arguments) {
-        std::smatch parts;
-        if (std::regex_match(argument, parts, std::regex(R"(--level=(\d\d?))")) &&
-            walkthroughs().contains(std::stoi(parts[1]))) {
-            options.levels.push_back(std::stoi(parts[1]));
-        } else if (std::regex_match(argument, parts, std::regex(R"(--size=(\d{3,4})x(\d{3,4}))"))) {
-            options.sizes.emplace_back(std::stoi(parts[1]), std::stoi(parts[2]));
+        int level = 0;
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(argument.c_str(), "--level=%2d", &level) == 1 && walkthroughs().contains(level)) {
+            options.levels.push_back(level);
+        } else if (std::sscanf(argument.c_str(), "--size=%4dx%4d", &width, &height) == 2 && width > 0 &&
+                   height > 0) {
+            options.sizes.emplace_back(width, height);
         } else if (argument == "--quick") {
             options.quick = true;
         } else {
