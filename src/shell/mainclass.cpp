@@ -18,7 +18,7 @@ double everythingLoaded() { return 1; }
 }  // namespace
 
 Mainclass::Mainclass(Stage& stage, Services services, Settings settings, LevelRegistry levels)
-    : services_(std::move(services)),
+    : services_(services),
       settings_(std::move(settings)),
       root_(stage.root().add(stage.make("shell/root", ""))),
       clocks_(stage.timers(), progress_),
