@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <locale>
 #include <sstream>
+
+#include "platform/draw/placement.h"
 
 namespace plumwick {
 namespace {
@@ -76,13 +79,13 @@ bool usesFilter(const Drawing& drawing) {
                                [](const auto& text) { return text->starts_with("<filter"); });
 }
 
-bool anchorsText(const Drawing& drawing) {
-    const auto anchors = [](const std::string& text) {
-        return text.find("text-anchor") != std::string::npos;
-    };
-    return anchors(drawing.markup) ||
-           std::ranges::any_of(drawing.definitions, [&](const auto& text) { return anchors(*text); });
+bool mentions(const Drawing& drawing, std::string_view word) {
+    return drawing.markup.find(word) != std::string::npos ||
+           std::ranges::any_of(drawing.definitions,
+                               [&](const auto& text) { return text->find(word) != std::string::npos; });
 }
+
+bool anchorsText(const Drawing& drawing) { return mentions(drawing, "text-anchor"); }
 
 // librsvg misplaces centred and right-aligned text that is stretched more one way than the other, as on
 // any screen of another shape than the stage. So it is given a larger, evenly scaled picture to draw, and
@@ -91,6 +94,37 @@ Point squeezeFor(const Drawing& drawing, const Matrix& m) {
     const double ratio = std::clamp(std::hypot(m.a, m.c) / std::hypot(m.b, m.d), 0.25, 4.0);
     if (!(std::abs(ratio - 1) > 0.005) || !anchorsText(drawing)) return {1, 1};
     return ratio < 1 ? Point{ratio, 1} : Point{1, 1 / ratio};
+}
+
+/// The box of the pixels that are not wholly transparent, or an empty one.
+Rect paintedPixels(const Bitmap& bitmap) {
+    int left = bitmap.width(), top = bitmap.height(), right = 0, bottom = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bitmap.pixels() + y * bitmap.stride());
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if (row[x] >> 24 == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    if (right <= left) return {};
+    return {double(left), double(top), double(right - left), double(bottom - top)};
+}
+
+// librsvg measures a clipped or masked group by all that it holds, not by what shows: a tile cut out of
+// a large map measures as the whole map, and would be drawn whole at every turn. So such a drawing is
+// drawn small once, and what shows of it is measured.
+Rect shownPart(const Drawing& drawing, std::string_view text, const Rect& bounds) {
+    constexpr double kLongestScan = 256;
+    const double scale = std::min(1.0, kLongestScan / std::max(bounds.width, bounds.height));
+    const Rect region = wholePixels(Matrix::scaling(scale, scale).map(bounds));
+    const Rect painted = paintedPixels(rasterise(drawing, text, Matrix::scaling(scale, scale), region));
+    if (painted.empty()) return {};
+    const Rect shown{(region.x + painted.x) / scale, (region.y + painted.y) / scale, painted.width / scale,
+                     painted.height / scale};
+    return shown.grown(1 / scale).intersected(bounds);
 }
 
 }  // namespace
@@ -109,6 +143,8 @@ Rect inkBounds(const Drawing& drawing, std::string_view text) {
     // line.
     const double size = std::max(bounds.width, bounds.height);
     if (usesFilter(drawing)) return bounds.grown(std::max(size / 4, std::min(2 * size, kWidestBlur)));
+    if (mentions(drawing, "clip-path=") || mentions(drawing, "mask="))
+        return shownPart(drawing, text, bounds.grown(2));
     return bounds.grown(2);
 }
 
