@@ -7,6 +7,7 @@
 #include "platform/art/art_library.h"
 #include "platform/art/attributes.h"
 #include "platform/draw/renderer.h"
+#include "tool_main.h"
 
 namespace plumwick {
 namespace {
@@ -104,11 +105,4 @@ int run(std::span<char*> arguments) {
 }  // namespace
 }  // namespace plumwick
 
-int main(int argc, char** argv) {
-    try {
-        return plumwick::run({argv + 1, argv + argc});
-    } catch (const std::exception& error) {
-        std::cerr << "artview: " << error.what() << '\n';
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return plumwick::runTool("artview", argc, argv, plumwick::run); }

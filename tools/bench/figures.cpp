@@ -50,15 +50,18 @@ void addMemoryRow(const std::string& name, const std::vector<double>& peaks) {
     benchmark::RegisterBenchmark(name.c_str(), row)->Iterations(1);
 }
 
-}  // namespace
-
-double peakResidentMiB() {
+double statusMiB(const std::string& field) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) continue;
+    for (std::string word; status >> word && word != field;) continue;
     double kibibytes = NAN;
     status >> kibibytes;
     return kibibytes / 1024;
 }
+
+}  // namespace
+
+double peakResidentMiB() { return statusMiB("VmHWM:"); }
+double residentMiB() { return statusMiB("VmRSS:"); }
 
 void report(const std::string& size, const Figures& figures) {
     std::map<std::pair<int, Kind>, std::vector<Sample>> byLevel;
@@ -76,6 +79,7 @@ void report(const std::string& size, const Figures& figures) {
     }
     for (const auto& [kind, samples] : overall) addRow(nameOf("all_levels", kind), samples, figures);
     addMemoryRow(size + "/peak_resident", figures.peakMiB);
+    addMemoryRow(size + "/resident_at_end", figures.endMiB);
     benchmark::ConsoleReporter table(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&table);
 }

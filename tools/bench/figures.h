@@ -29,10 +29,13 @@ struct Figures {
     std::vector<Sample> samples;
     std::map<std::string, Milliseconds> cold;  ///< by view
     std::vector<double> peakMiB;               ///< after each round
+    std::vector<double> endMiB;                ///< what is resident at the end of each round
 };
 
 /// The most memory that this process has had resident.
 double peakResidentMiB();
+/// The memory that this process has resident now.
+double residentMiB();
 
 /// Prints a row for each kind of sample, by level and over all levels, each named after `size`.
 void report(const std::string& size, const Figures& figures);

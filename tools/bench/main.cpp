@@ -9,6 +9,7 @@
 
 #include "bench/playthrough.h"
 #include "platform/draw/heap.h"
+#include "tool_main.h"
 #include "walkthroughs/walkthroughs.h"
 
 namespace plumwick::bench {
@@ -50,9 +51,11 @@ Figures playTwoRounds(int width, int height, const Options& options) {
     game.playRound(options.levels);
     Figures figures = game.take();
     figures.peakMiB.push_back(peakResidentMiB());
+    figures.endMiB.push_back(residentMiB());
     game.stopSampling();
     game.playRound(options.levels);
     figures.peakMiB.push_back(peakResidentMiB());
+    figures.endMiB.push_back(residentMiB());
     return figures;
 }
 
@@ -82,12 +85,10 @@ int run(const Options& options) {
 }  // namespace plumwick::bench
 
 int main(int argc, char** argv) {
-    try {
-        plumwick::keepHeapsSmall();
-        benchmark::Initialize(&argc, argv);
-        return plumwick::bench::run(plumwick::bench::optionsFrom({argv + 1, argv + argc}));
-    } catch (const std::exception& error) {
-        std::cerr << "bench: " << error.what() << "\n";
-        return 1;
-    }
+    plumwick::keepHeapsSmall();
+    // The benchmark library takes its own options out first.
+    benchmark::Initialize(&argc, argv);
+    return plumwick::runTool("bench", argc, argv, [](std::span<char*> arguments) {
+        return plumwick::bench::run(plumwick::bench::optionsFrom(arguments));
+    });
 }

@@ -7,6 +7,7 @@
 #include "platform/art/art_library.h"
 #include "playtest/driver.h"
 #include "playtest/words.h"
+#include "tool_main.h"
 
 namespace plumwick {
 namespace {
@@ -74,11 +75,4 @@ int run(std::span<char*> arguments) {
 }  // namespace
 }  // namespace plumwick
 
-int main(int argc, char** argv) {
-    try {
-        return plumwick::run({argv + 1, argv + argc});
-    } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return plumwick::runTool("playtest", argc, argv, plumwick::run); }
