@@ -15,8 +15,10 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region)
-    : linear_(linear), region_(region), tiles_(rasterise(*piece.first, piece.second, linear, region)) {}
+Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region, const Spread& spread)
+    : linear_(linear),
+      region_(region),
+      tiles_(rasterise(*piece.first, piece.second, linear, region, spread), spread) {}
 
 bool Raster::fits(const Placement& placement, const Rect& ink) const {
     return sameScaleAndTurn(linear_, placement.toPixels) && holds(region_, placement.wanted(ink));

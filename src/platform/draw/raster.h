@@ -11,7 +11,8 @@ namespace plumwick {
 /// memory has room for, and unpacking one is far quicker than drawing it.
 class Raster {
 public:
-    Raster(const Piece& piece, const Matrix& linear, const Rect& region);
+    /// `spread` may share the drawing out among threads.
+    Raster(const Piece& piece, const Matrix& linear, const Rect& region, const Spread& spread = serially);
 
     const Matrix& linear() const { return linear_; }
     /// What the pixels cover, counted from the drawing's origin.

@@ -64,7 +64,7 @@ RasterCache::Match RasterCache::match(const Placement& placement) {
     return {best->raster};
 }
 
-RasterCache::RasterPtr RasterCache::make(const Placement& placement) {
+RasterCache::RasterPtr RasterCache::make(const Placement& placement, const Spread& spread) {
     Lock lock(mutex_);
     for (;; finished_.wait(lock)) {
         if (const Match found = match(placement); found.exact) return found.raster;
@@ -76,7 +76,7 @@ RasterCache::RasterPtr RasterCache::make(const Placement& placement) {
         finished_.notify_all();
     };
     try {
-        RasterPtr raster = draw(placement, lock);
+        RasterPtr raster = draw(placement, lock, spread);
         release();
         trim();
         return raster;
@@ -87,7 +87,7 @@ RasterCache::RasterPtr RasterCache::make(const Placement& placement) {
 }
 
 // The slow steps run without the lock. The entry is safe meanwhile, because `trim` spares busy pieces.
-RasterCache::RasterPtr RasterCache::draw(const Placement& placement, Lock& lock) {
+RasterCache::RasterPtr RasterCache::draw(const Placement& placement, Lock& lock, const Spread& spread) {
     const Piece& piece = placement.piece;
     if (!entries_.contains(piece)) {
         lock.unlock();
@@ -101,7 +101,7 @@ RasterCache::RasterPtr RasterCache::draw(const Placement& placement, Lock& lock)
 
     const Rect region = regionFor(placement, entry);
     lock.unlock();
-    auto raster = std::make_shared<const Raster>(piece, placement.linear(), region);
+    auto raster = std::make_shared<const Raster>(piece, placement.linear(), region, spread);
     lock.lock();
     entry.used = ++clock_;
     entry.slots.push_back({raster, clock_});

@@ -25,8 +25,9 @@ public:
     void fitTo(const Rect& screen);
     /// Never waits.
     Match find(const Placement& placement);
-    /// The exact raster, made now if need be; null if nothing of the piece is seen.
-    RasterPtr make(const Placement& placement);
+    /// The exact raster, made now if need be; null if nothing of the piece is seen. `spread` may share
+    /// the drawing out among threads.
+    RasterPtr make(const Placement& placement, const Spread& spread = serially);
 
     /// Drops the rasters of drawings that nobody else holds any more, such as those of a level long left.
     void forgetOrphans();
@@ -47,7 +48,7 @@ private:
     };
 
     Match match(const Placement& placement);
-    RasterPtr draw(const Placement& placement, Lock& lock);
+    RasterPtr draw(const Placement& placement, Lock& lock, const Spread& spread);
     Rect regionFor(const Placement& placement, const Entry& entry) const;
     void trim();
 

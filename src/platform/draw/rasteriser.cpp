@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/draw/placement.h"
+#include "platform/draw/tile.h"
 
 namespace plumwick {
 namespace {
@@ -96,6 +97,35 @@ Point squeezeFor(const Drawing& drawing, const Matrix& m) {
     return ratio < 1 ? Point{ratio, 1} : Point{1, 1 / ratio};
 }
 
+void rasteriseInto(const Bitmap& bitmap, const Drawing& drawing, std::string_view text,
+                   const Matrix& toPixels, const Rect& region) {
+    const Point squeeze = squeezeFor(drawing, toPixels);
+    const RsvgRectangle viewport{0, 0, std::ceil(region.width / squeeze.x),
+                                 std::ceil(region.height / squeeze.y)};
+    const Matrix toViewport =
+        Matrix::scaling(1 / squeeze.x, 1 / squeeze.y) * Matrix::translation(-region.x, -region.y) * toPixels;
+    const Handle handle = parse(drawing, text, toViewport, viewport);
+    Complaint complaint(drawing);
+    cairo_surface_set_device_scale(bitmap.surface(), squeeze.x, squeeze.y);
+    rsvg_handle_render_document(handle.get(), canvasOn(bitmap).get(), &viewport, complaint.slot());
+    cairo_surface_set_device_scale(bitmap.surface(), 1, 1);
+    complaint.throwIfAny();
+}
+
+/// How many rows of a large region each band has: whole rows of tiles, so that the tiles can be cut from
+/// the bands apart too. A blur reaches across a band's edge, and squeezed text is placed by the whole
+/// picture, so those are drawn whole.
+int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region) {
+    constexpr double kLargeRegion = 150'000;
+    constexpr int kMostBands = 4;
+    const int rows = static_cast<int>(region.height);
+    const int tileRows = rows / kTileHeight;
+    if (areaOf(region) < kLargeRegion || tileRows < 2 || usesFilter(drawing) ||
+        squeezeFor(drawing, toPixels) != Point{1, 1})
+        return rows;
+    return (tileRows + kMostBands - 1) / kMostBands * kTileHeight;
+}
+
 /// The box of the pixels that are not wholly transparent, or an empty one.
 Rect paintedPixels(const Bitmap& bitmap) {
     int left = bitmap.width(), top = bitmap.height(), right = 0, bottom = 0;
@@ -148,20 +178,32 @@ Rect inkBounds(const Drawing& drawing, std::string_view text) {
     return bounds.grown(2);
 }
 
-Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region) {
+// Each band is drawn straight into its rows of the one bitmap.
+Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region,
+                 const Spread& spread) {
     Bitmap bitmap(static_cast<int>(region.width), static_cast<int>(region.height));
-    const Point squeeze = squeezeFor(drawing, toPixels);
-    const RsvgRectangle viewport{0, 0, std::ceil(region.width / squeeze.x),
-                                 std::ceil(region.height / squeeze.y)};
-    const Matrix toViewport =
-        Matrix::scaling(1 / squeeze.x, 1 / squeeze.y) * Matrix::translation(-region.x, -region.y) * toPixels;
-    const Handle handle = parse(drawing, text, toViewport, viewport);
-    Complaint complaint(drawing);
-    cairo_surface_set_device_scale(bitmap.surface(), squeeze.x, squeeze.y);
-    rsvg_handle_render_document(handle.get(), canvasOn(bitmap).get(), &viewport, complaint.slot());
-    cairo_surface_set_device_scale(bitmap.surface(), 1, 1);
-    complaint.throwIfAny();
+    const int rows = bitmap.height();
+    const int bandRows = bandRowsFor(drawing, toPixels, region);
+    if (bandRows >= rows) {
+        rasteriseInto(bitmap, drawing, text, toPixels, region);
+        return bitmap;
+    }
+    const auto bands = static_cast<std::size_t>((rows + bandRows - 1) / bandRows);
+    unsigned char* const pixels = bitmap.pixels();
+    spread(bands, [&](std::size_t band) {
+        const int top = static_cast<int>(band) * bandRows;
+        const int height = band + 1 == bands ? rows - top : bandRows;
+        const Bitmap rowsOfBand(pixels + static_cast<std::ptrdiff_t>(top) * bitmap.stride(), bitmap.width(),
+                                height, bitmap.stride(), CAIRO_FORMAT_ARGB32);
+        rasteriseInto(rowsOfBand, drawing, text, toPixels,
+                      {region.x, region.y + top, region.width, double(height)});
+    });
+    cairo_surface_mark_dirty(bitmap.surface());
     return bitmap;
+}
+
+void serially(std::size_t count, const std::function<void(std::size_t)>& part) {
+    for (std::size_t index = 0; index < count; ++index) part(index);
 }
 
 void limitFonts() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/draw/bitmap.h"
+#include "platform/draw/spread.h"
 #include "stage/symbol.h"
 
 namespace plumwick {
@@ -11,8 +12,10 @@ namespace plumwick {
 /// The box around everything that the drawing paints, in its own units. `text` fills a text field.
 Rect inkBounds(const Drawing& drawing, std::string_view text);
 
-/// The pixels inside `region` of the drawing as `toPixels` maps it.
-Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region);
+/// The pixels inside `region` of the drawing as `toPixels` maps it. A large region is drawn in bands, shared
+/// out by `spread`.
+Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region,
+                 const Spread& spread = serially);
 
 /// A thread keeps every size and slant of lettering that it has met, some 10 MiB in the end. This gives them
 /// up once there are many, which makes the next text slow, so it is called between jobs and frames.

@@ -49,7 +49,7 @@ bool mayStandIn(const Raster& raster, const DrawnScene& piece) {
 
 void Renderer::draw(const Stage& stage, const Bitmap& target) {
     cache_.fitTo(screenOf(target));
-    finish(sceneOf(stage, screenOf(target), Moment::Now), {}, target);
+    finish(sceneOf(stage, screenOf(target), Moment::Now), {}, target, serially);
 }
 
 bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
@@ -76,21 +76,22 @@ bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
         }
     }
     workers_.replace(Urgency::ThisFrame, std::move(jobs));
-    finish(scene, standIns, target);
+    finish(scene, standIns, target, spread_);
     return standIns.empty();
 }
 
 // Makes the exact raster of every piece that has no stand-in, and paints.
-void Renderer::finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target) {
+void Renderer::finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target,
+                      const Spread& spread) {
     for (const DrawnScene* piece : scene.pieces()) {
         if (rasters.contains(piece)) continue;
-        if (auto raster = cache_.make(piece->placement)) rasters[piece] = {std::move(raster), true};
+        if (auto raster = cache_.make(piece->placement, spread)) rasters[piece] = {std::move(raster), true};
     }
     compositor_.paint(scene, rasters, target);
 }
 
 Workers::Job Renderer::jobFor(const Placement& placement) {
-    return [this, placement] { cache_.make(placement); };
+    return [this, placement] { cache_.make(placement, spread_); };
 }
 
 void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {

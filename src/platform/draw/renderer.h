@@ -35,13 +35,18 @@ private:
         bool operator==(const Outlook&) const = default;
     };
 
-    void finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target);
+    void finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target,
+                const Spread& spread);
     Workers::Job jobFor(const Placement& placement);
 
     RasterCache cache_;
     Compositor compositor_;
     Outlook outlook_;
-    Workers workers_;  // last, so that its threads end first
+    Workers workers_;  // last but one, so that its threads end first
+    /// For what a frame waits for: the workers help.
+    const Spread spread_ = [this](std::size_t count, const std::function<void(std::size_t)>& part) {
+        workers_.together(count, part);
+    };
 };
 
 }  // namespace plumwick

@@ -3,15 +3,14 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace plumwick {
 namespace {
 
-constexpr int kWidth = 256;
-constexpr int kHeight = 64;
-constexpr std::size_t kMostBytes = std::size_t{4} * (kWidth + 2) * (kHeight + 2);
+constexpr std::size_t kMostBytes = std::size_t{4} * (kTileWidth + 2) * (kTileHeight + 2);
 constexpr int kPackingLevel = 1;
 
 using Pixel = std::uint32_t;
@@ -26,9 +25,7 @@ bool opaque(Pixel pixel) { return pixel >= 0xFF000000U; }
 
 class Cutter {
 public:
-    explicit Cutter(const Bitmap& bitmap)
-        : pixels_(reinterpret_cast<const Pixel*>(bitmap.pixels())),
-          whole_{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())} {}
+    Cutter(const Pixel* pixels, const Rect& whole) : pixels_(pixels), whole_(whole) {}
 
     /// The tile's bytes last as long as the cutter.
     std::optional<Tile> cut(const Rect& cell) {
@@ -93,14 +90,38 @@ private:
 
 }  // namespace
 
-Tiles::Tiles(const Bitmap& bitmap) {
-    Cutter cutter(bitmap);
-    std::size_t bytes = 0;
-    for (int y = 0; y < bitmap.height(); y += kHeight) {
-        for (int x = 0; x < bitmap.width(); x += kWidth) {
-            const auto tile = cutter.cut({static_cast<double>(x), static_cast<double>(y), kWidth, kHeight});
-            if (tile) bytes += tiles_.emplace_back(*tile).packed.size();
+// A large bitmap is cut in a few parts at once, each some rows of tiles.
+Tiles::Tiles(const Bitmap& bitmap, const Spread& spread) {
+    constexpr int kLargeBitmap = 150'000;
+    constexpr int kMostParts = 4;
+    const auto* const pixels = reinterpret_cast<const Pixel*>(bitmap.pixels());
+    const Rect whole{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
+    const int tileRows = (bitmap.height() + kTileHeight - 1) / kTileHeight;
+    const int parts = bitmap.width() * bitmap.height() < kLargeBitmap ? 1 : std::min(kMostParts, tileRows);
+    const int rowsOfAPart = (tileRows + parts - 1) / std::max(parts, 1);
+
+    struct Part {
+        std::optional<Cutter> cutter;  // holds the packed bytes until they are copied
+        std::vector<Tile> tiles;
+    };
+    std::vector<Part> cut(static_cast<std::size_t>(parts));
+    spread(cut.size(), [&](std::size_t index) {
+        Part& part = cut[index];
+        Cutter& cutter = part.cutter.emplace(pixels, whole);
+        const int firstRow = static_cast<int>(index) * rowsOfAPart;
+        for (int y = firstRow * kTileHeight; y < std::min(firstRow + rowsOfAPart, tileRows) * kTileHeight;
+             y += kTileHeight) {
+            for (int x = 0; x < bitmap.width(); x += kTileWidth) {
+                const auto tile =
+                    cutter.cut({static_cast<double>(x), static_cast<double>(y), kTileWidth, kTileHeight});
+                if (tile) part.tiles.push_back(*tile);
+            }
         }
+    });
+
+    std::size_t bytes = 0;
+    for (const Part& part : cut) {
+        for (const Tile& tile : part.tiles) bytes += tiles_.emplace_back(tile).packed.size();
     }
     packed_.resize(bytes);
     char* next = packed_.data();

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "platform/draw/bitmap.h"
+#include "platform/draw/spread.h"
 #include "stage/geometry.h"
 
 struct ZSTD_DCtx_s;
 
 namespace plumwick {
+
+/// Tiles are cut on a grid of this many pixels, from the bitmap's top left.
+constexpr int kTileWidth = 256;
+constexpr int kTileHeight = 64;
 
 /// A compressed part of a bitmap, small enough to be unpacked and painted within the processor's cache.
 /// Its rectangles are in that bitmap's pixels.
@@ -22,7 +27,8 @@ struct Tile {
 /// What a bitmap paints; whatever is transparent is left out.
 class Tiles {
 public:
-    explicit Tiles(const Bitmap& bitmap);
+    /// `spread` may share the cutting out among threads.
+    explicit Tiles(const Bitmap& bitmap, const Spread& spread = serially);
     Tiles(const Tiles&) = delete;
     Tiles& operator=(const Tiles&) = delete;
 

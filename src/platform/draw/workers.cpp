@@ -1,6 +1,8 @@
 #include "platform/draw/workers.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 
 #include "platform/draw/heap.h"
 #include "platform/draw/rasteriser.h"
@@ -51,6 +53,46 @@ void Workers::add(Urgency urgency, Job job) {
     const std::lock_guard lock(mutex_);
     queues_.at(static_cast<std::size_t>(urgency)).push_back(std::move(job));
     rouse();
+}
+
+// The caller takes parts too, so all are done even if no worker comes, or a queued helper is replaced. A
+// helper that comes late finds no part left, and touches nothing of the caller's.
+void Workers::together(std::size_t count, const std::function<void(std::size_t)>& part) {
+    if (count <= 1) return serially(count, part);
+    struct Share {
+        const std::function<void(std::size_t)>* part;
+        std::size_t count;
+        std::atomic<std::size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t done = 0;
+        std::exception_ptr error;
+    };
+    const auto share = std::make_shared<Share>(&part, count);
+    const auto takeParts = [share] {
+        for (std::size_t index = share->next++; index < share->count; index = share->next++) {
+            std::exception_ptr error;
+            try {
+                (*share->part)(index);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            const std::lock_guard lock(share->mutex);
+            if (error && !share->error) share->error = error;
+            if (++share->done == share->count) share->finished.notify_all();
+        }
+    };
+    {
+        const std::lock_guard lock(mutex_);
+        auto& urgent = queues_.front();
+        for (std::size_t helper = 1; helper < std::min(count, threadCount() + 1); ++helper)
+            urgent.emplace_front(takeParts);
+        rouse();
+    }
+    takeParts();
+    std::unique_lock lock(share->mutex);
+    share->finished.wait(lock, [&] { return share->done == share->count; });
+    if (share->error) std::rethrow_exception(share->error);
 }
 
 void Workers::waitUntilIdle(Deadline latest) {

@@ -22,6 +22,9 @@ public:
     /// Drops the jobs of this urgency that have not begun, and queues these.
     void replace(Urgency urgency, std::deque<Job> jobs);
     void add(Urgency urgency, Job job);
+    /// Runs part(0) ... part(count - 1) on this thread and on whichever workers are free, before any job,
+    /// and returns when all are done. Its type is a Spread.
+    void together(std::size_t count, const std::function<void(std::size_t)>& part);
     void waitUntilIdle(Deadline latest);
 
 private:

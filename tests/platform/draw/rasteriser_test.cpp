@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
+
+#include "platform/draw/workers.h"
+
 namespace plumwick {
 namespace {
 
@@ -32,6 +37,51 @@ TEST(InkBounds, OfAClippedDrawingAreWhatItsClipLetsThrough) {
     EXPECT_LT(thin.height, 30);
 
     EXPECT_TRUE(inkBounds(tileOfAMap(R"(<rect x="400" y="400" width="50" height="50"/>)"), "").empty());
+}
+
+std::uint32_t pixelAt(const Bitmap& bitmap, int x, int y) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bitmap.pixels() + y * bitmap.stride() + x * 4, sizeof value);
+    return value;
+}
+
+// A room-sized picture is drawn in bands by several threads; each band must land on its own rows.
+TEST(Rasterise, ALargeRegionDrawnInBandsIsOnePicture) {
+    const Drawing stripes{.source = "stripes.svg",
+                          .markup = R"svg(<rect width="1200" height="700" fill="#f00"/>
+                                          <rect y="100" width="1200" height="3" fill="#00f"/>
+                                          <rect y="300" width="1200" height="3" fill="#00f"/>
+                                          <rect y="640" width="1200" height="3" fill="#00f"/>
+                                          <rect x="1000" y="50" width="3" height="600" fill="#0f0"/>)svg"};
+    Workers workers;
+    std::atomic<int> parts = 0;
+    const Spread spread = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
+        parts += static_cast<int>(count);
+        workers.together(count, part);
+    };
+    const Rect region{20, 37, 1147, 659};
+    const Bitmap picture = rasterise(stripes, "", {}, region, spread);
+    EXPECT_GT(parts, 1);
+    for (const int y : {100, 300, 640}) {
+        EXPECT_EQ(pixelAt(picture, 500, y - 37), 0xFF0000FFU) << y;
+        EXPECT_EQ(pixelAt(picture, 500, y - 38), 0xFFFF0000U) << y;
+        EXPECT_EQ(pixelAt(picture, 500, y - 37 + 3), 0xFFFF0000U) << y;
+    }
+    for (int y = 50 - 37; y < 650 - 37; ++y) ASSERT_EQ(pixelAt(picture, 1000 - 20, y), 0xFF00FF00U) << y;
+    EXPECT_EQ(pixelAt(picture, 1146, 658), 0xFFFF0000U);
+}
+
+TEST(Workers, DoEveryPartOnceTogetherAndPassOnAnError) {
+    Workers workers;
+    std::vector<std::atomic<int>> done(50);
+    workers.together(done.size(), [&](std::size_t part) { ++done[part]; });
+    for (const auto& times : done) EXPECT_EQ(times, 1);
+
+    EXPECT_THROW(workers.together(8,
+                                  [](std::size_t part) {
+                                      if (part == 5) throw std::runtime_error("no paint");
+                                  }),
+                 std::runtime_error);
 }
 
 }  // namespace

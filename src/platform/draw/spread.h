@@ -1,0 +1,16 @@
+// Work that may be shared out among threads.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace plumwick {
+
+/// Runs part(0) ... part(count - 1), perhaps several at once on other threads, and returns when all are
+/// done. The first error that a part throws is thrown again.
+using Spread = std::function<void(std::size_t count, const std::function<void(std::size_t)>& part)>;
+
+/// One part after the other, on this thread.
+void serially(std::size_t count, const std::function<void(std::size_t)>& part);
+
+}  // namespace plumwick
