@@ -60,6 +60,7 @@ void Workers::add(Urgency urgency, Job job) {
 void Workers::together(std::size_t count, const std::function<void(std::size_t)>& part) {
     if (count <= 1) return serially(count, part);
     struct Share {
+        Share(const std::function<void(std::size_t)>* part, std::size_t count) : part(part), count(count) {}
         const std::function<void(std::size_t)>* part;
         std::size_t count;
         std::atomic<std::size_t> next{0};
