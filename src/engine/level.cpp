@@ -66,7 +66,7 @@ void Level::jump(const std::string& label) {
     viewClip_ = picture;
     viewHolder_.add(picture);
     view_ = &*found;
-    expectedViews_.clear();
+    host_.stage().expect({});
     backButton_.setVisible(!view_->parent.empty());
 
     if (!view_->parent.empty()) {
@@ -78,6 +78,7 @@ void Level::jump(const std::string& label) {
     }
     found->entry.run({*this, *picture});
     plan_.furnishings.run({*this, *picture});
+    expectHeldPanels();
 }
 
 void Level::startGame() {
@@ -90,21 +91,14 @@ void Level::startGame() {
     plan_.start.run(scene());
 }
 
-void Level::expectView(const std::string& label) {
-    if (std::ranges::find(expectedViews_, label) == expectedViews_.end()) expectedViews_.push_back(label);
-    announceExpected();
-}
+void Level::expectView(const std::string& label) { host_.stage().expectToo({artOf(label)}); }
 
-void Level::announceExpected() {
+void Level::expectHeldPanels() {
     const Point shown = style().panels.shown;
-    std::vector<Expected> art;
-    art.reserve(expectedViews_.size());
-    for (const std::string& label : expectedViews_) art.push_back({artOf(label)});
     for (const Panel& panel : plan_.panels) {
         if (inventory_.holds(panel.item))
-            art.push_back({artOf(panel.name), Matrix::translation(shown.x, shown.y), kStageArea});
+            host_.stage().expectToo({artOf(panel.name), Matrix::translation(shown.x, shown.y), kStageArea});
     }
-    host_.stage().expect(std::move(art));
 }
 
 void Level::runFor(const std::map<int, Step>& steps, int item) {
@@ -117,7 +111,7 @@ void Level::addstoragefunction(Clip& pickup, int item) {
     setFlag({numbered(style().takenPrefix, item)});
     runFor(plan_.onPickup, item);
     inventory_.addstorage(item);
-    announceExpected();
+    expectHeldPanels();
 }
 
 void Level::selectfun(int item) {

@@ -63,7 +63,8 @@ private:
     void startGame();
     void selectfun(int item);
     void runFor(const std::map<int, Step>& steps, int item);
-    void announceExpected();
+    /// The panels of the items held may open at any tap.
+    void expectHeldPanels();
 
     LevelHost& host_;
     const LevelPlan plan_;
@@ -79,7 +80,6 @@ private:
 
     const View* view_ = nullptr;
     Clip::Ptr viewClip_;
-    std::vector<std::string> expectedViews_;
     bool gamestart_ = false;
     int endings_ = 0;
 };
