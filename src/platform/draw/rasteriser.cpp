@@ -114,13 +114,14 @@ void rasteriseInto(const Bitmap& bitmap, const Drawing& drawing, std::string_vie
 
 /// How many rows of a large region each band has: whole rows of tiles, so that the tiles can be cut from
 /// the bands apart too. A blur reaches across a band's edge, and squeezed text is placed by the whole
-/// picture, so those are drawn whole.
+/// picture, so those are drawn whole. So is lettering: a worker that has just given up its fonts takes a
+/// tenth of a second to find them again, far longer than the band would save.
 int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region) {
     constexpr double kLargeRegion = 150'000;
     constexpr int kMostBands = 4;
     const int rows = static_cast<int>(region.height);
     const int tileRows = rows / kTileHeight;
-    if (areaOf(region) < kLargeRegion || tileRows < 2 || usesFilter(drawing) ||
+    if (areaOf(region) < kLargeRegion || tileRows < 2 || usesFilter(drawing) || mentions(drawing, "<text") ||
         squeezeFor(drawing, toPixels) != Point{1, 1})
         return rows;
     return (tileRows + kMostBands - 1) / kMostBands * kTileHeight;
