@@ -117,21 +117,20 @@ void rasteriseInto(const Bitmap& bitmap, const Drawing& drawing, std::string_vie
 /// picture, so those are drawn whole. So is lettering: a worker that has just given up its fonts takes a
 /// tenth of a second to find them again, far longer than the band would save.
 int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region) {
-    constexpr double kLargeRegion = 150'000;
-    constexpr int kMostBands = 4;
     const int rows = static_cast<int>(region.height);
     const int tileRows = rows / kTileHeight;
-    if (areaOf(region) < kLargeRegion || tileRows < 2 || usesFilter(drawing) || mentions(drawing, "<text") ||
-        squeezeFor(drawing, toPixels) != Point{1, 1})
+    if (areaOf(region) < kPixelsWorthSharing || tileRows < 2 || usesFilter(drawing) ||
+        mentions(drawing, "<text") || squeezeFor(drawing, toPixels) != Point{1, 1})
         return rows;
-    return (tileRows + kMostBands - 1) / kMostBands * kTileHeight;
+    return (tileRows + kMostShares - 1) / kMostShares * kTileHeight;
 }
 
 /// The box of the pixels that are not wholly transparent, or an empty one.
 Rect paintedPixels(const Bitmap& bitmap) {
     int left = bitmap.width(), top = bitmap.height(), right = 0, bottom = 0;
+    const unsigned char* const pixels = bitmap.pixels();
     for (int y = 0; y < bitmap.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(bitmap.pixels() + y * bitmap.stride());
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * bitmap.stride());
         for (int x = 0; x < bitmap.width(); ++x) {
             if (row[x] >> 24 == 0) continue;
             left = std::min(left, x);

@@ -10,6 +10,11 @@ namespace plumwick {
 /// done. The first error that a part throws is thrown again.
 using Spread = std::function<void(std::size_t count, const std::function<void(std::size_t)>& part)>;
 
+/// Work on fewer pixels is done in one piece: sharing it out would cost more than it saves.
+constexpr double kPixelsWorthSharing = 150'000;
+/// The most parts that work is cut into: the caller and the three workers.
+constexpr int kMostShares = 4;
+
 /// One part after the other, on this thread.
 void serially(std::size_t count, const std::function<void(std::size_t)>& part);
 

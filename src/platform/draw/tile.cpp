@@ -1,5 +1,7 @@
 #include "platform/draw/tile.h"
 
+#include "platform/draw/placement.h"
+
 #include <zstd.h>
 
 #include <algorithm>
@@ -92,12 +94,10 @@ private:
 
 // A large bitmap is cut in a few parts at once, each some rows of tiles.
 Tiles::Tiles(const Bitmap& bitmap, const Spread& spread) {
-    constexpr int kLargeBitmap = 150'000;
-    constexpr int kMostParts = 4;
     const auto* const pixels = reinterpret_cast<const Pixel*>(bitmap.pixels());
     const Rect whole{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
     const int tileRows = (bitmap.height() + kTileHeight - 1) / kTileHeight;
-    const int parts = bitmap.width() * bitmap.height() < kLargeBitmap ? 1 : std::min(kMostParts, tileRows);
+    const int parts = areaOf(whole) < kPixelsWorthSharing ? 1 : std::min(kMostShares, tileRows);
     const int rowsOfAPart = (tileRows + parts - 1) / std::max(parts, 1);
 
     struct Part {
