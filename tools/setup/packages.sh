@@ -3,7 +3,7 @@
 
 game_packages=(
     g++ cmake ninja-build pkgconf
-    libsdl2-dev libcairo2-dev librsvg2-dev libpango1.0-dev libzstd-dev libpugixml-dev nlohmann-json3-dev
+    libsdl2-dev libcairo2-dev librsvg2-dev libpango1.0-dev liblz4-dev libpugixml-dev nlohmann-json3-dev
     libcurl4-openssl-dev libssl-dev libzip-dev liblua5.4-dev
     fonts-vollkorn fonts-inter fonts-dseg
     ca-certificates xdg-utils

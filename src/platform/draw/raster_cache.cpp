@@ -7,7 +7,7 @@
 namespace plumwick {
 namespace {
 
-constexpr double kBudgetPerScreenPixel = 15;
+constexpr double kBudgetPerScreenPixel = 21;
 /// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 1.1;
 /// Cairo makes no bitmap with a longer side, however thin.
@@ -36,10 +36,17 @@ std::size_t RasterCache::budget() const {
     return budgetFor(screenPixels_);
 }
 
+void RasterCache::newFrame() {
+    const Lock lock(mutex_);
+    ++frame_;
+}
+
 RasterCache::Match RasterCache::find(const Placement& placement) {
     const Lock lock(mutex_);
     Match found = match(placement);
     found.busy = busy_.contains(placement.piece);
+    if (const auto known = entries_.find(placement.piece); known != entries_.end())
+        known->second.shown = frame_;
     return found;
 }
 
@@ -135,13 +142,19 @@ void RasterCache::forgetOrphans() {
     }
 }
 
+// Drawing ahead must not push out what is on screen, or the next frame would wait for it. The frame
+// before is spared too, for the moment between a new frame's start and its finding its pieces.
+bool RasterCache::spared(const Piece& piece, const Entry& entry) const {
+    return busy_.contains(piece) || (entry.shown != 0 && entry.shown + 1 >= frame_);
+}
+
 // Frees a sixteenth more than it must, so that it is seldom needed.
 void RasterCache::trim() {
     const std::size_t budget = budgetFor(screenPixels_);
     if (bytes_ <= budget) return;
     std::map<std::uint64_t, std::size_t> bytesByAge;
     for (const auto& [piece, entry] : entries_) {
-        if (busy_.contains(piece)) continue;
+        if (spared(piece, entry)) continue;
         bytesByAge[entry.used] += kBytesOfAnEntry;
         for (const Slot& slot : entry.slots) bytesByAge[slot.used] += slot.raster->bytes();
     }
@@ -152,11 +165,12 @@ void RasterCache::trim() {
         stale = used;
     }
     for (auto& [piece, entry] : entries_) {
-        if (!busy_.contains(piece))
+        if (!spared(piece, entry))
             std::erase_if(entry.slots, [&](const Slot& slot) { return slot.used <= stale; });
     }
-    std::erase_if(entries_,
-                  [&](const auto& item) { return item.second.used <= stale && !busy_.contains(item.first); });
+    std::erase_if(entries_, [&](const auto& item) {
+        return item.second.used <= stale && !spared(item.first, item.second);
+    });
 }
 
 }  // namespace plumwick

@@ -23,7 +23,9 @@ public:
 
     /// The budget grows with the screen.
     void fitTo(const Rect& screen);
-    /// Never waits.
+    /// A new frame begins: what it finds stays, until the frame after next, whatever the budget says.
+    void newFrame();
+    /// For the frame, and never waits.
     Match find(const Placement& placement);
     /// The exact raster, made now if need be; null if nothing of the piece is seen. `spread` may share
     /// the drawing out among threads.
@@ -45,11 +47,13 @@ private:
         Rect ink;
         std::vector<Slot> slots;
         std::uint64_t used = 0;
+        std::uint64_t shown = 0;  ///< the last frame that found it, if any did
     };
 
     Match match(const Placement& placement);
     RasterPtr draw(const Placement& placement, Lock& lock, const Spread& spread);
     Rect regionFor(const Placement& placement, const Entry& entry) const;
+    bool spared(const Piece& piece, const Entry& entry) const;
     void trim();
 
     mutable std::mutex mutex_;
@@ -59,6 +63,7 @@ private:
     double screenPixels_ = areaOf(kStageArea);
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace plumwick

@@ -54,6 +54,7 @@ void Renderer::draw(const Stage& stage, const Bitmap& target) {
 
 bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
     cache_.fitTo(screenOf(target));
+    cache_.newFrame();
     const DrawnScene scene = sceneOf(stage, screenOf(target), Moment::Now);
     Compositor::Rasters standIns;
     std::deque<Workers::Job> jobs;

@@ -2,7 +2,7 @@
 
 #include "platform/draw/placement.h"
 
-#include <zstd.h>
+#include <lz4.h>
 
 #include <algorithm>
 #include <optional>
@@ -13,12 +13,11 @@ namespace plumwick {
 namespace {
 
 constexpr std::size_t kMostBytes = std::size_t{4} * (kTileWidth + 2) * (kTileHeight + 2);
-constexpr int kPackingLevel = 1;
 
 using Pixel = std::uint32_t;
 
-std::size_t checked(std::size_t result) {
-    if (ZSTD_isError(result) != 0) throw std::runtime_error(ZSTD_getErrorName(result));
+int checked(int result) {
+    if (result <= 0) throw std::runtime_error("a tile could not be packed or unpacked");
     return result;
 }
 
@@ -75,16 +74,15 @@ private:
             const auto line = row(rect, y);
             plain_.insert(plain_.end(), line.begin(), line.end());
         }
-        const std::size_t bytes = plain_.size() * sizeof(Pixel);
-        packed_.resize(ZSTD_compressBound(bytes));
-        const std::size_t size = checked(ZSTD_compressCCtx(context_.get(), packed_.data(), packed_.size(),
-                                                           plain_.data(), bytes, kPackingLevel));
+        const int bytes = static_cast<int>(plain_.size() * sizeof(Pixel));
+        packed_.resize(static_cast<std::size_t>(LZ4_compressBound(bytes)));
+        const int size = checked(LZ4_compress_default(reinterpret_cast<const char*>(plain_.data()),
+                                                      packed_.data(), bytes, static_cast<int>(packed_.size())));
         return finished_.emplace_back(packed_.data(), packed_.data() + size);
     }
 
     const Pixel* pixels_;
     Rect whole_;
-    std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context_{ZSTD_createCCtx(), ZSTD_freeCCtx};
     std::vector<Pixel> plain_;
     std::vector<char> packed_;
     std::vector<std::vector<char>> finished_;
@@ -131,11 +129,11 @@ Tiles::Tiles(const Bitmap& bitmap, const Spread& spread) {
     }
 }
 
-TileUnpacker::TileUnpacker() : context_(ZSTD_createDCtx(), ZSTD_freeDCtx), pixels_(kMostBytes) {}
+TileUnpacker::TileUnpacker() : pixels_(kMostBytes) {}
 
 Bitmap TileUnpacker::unpack(const Tile& tile) {
-    checked(ZSTD_decompressDCtx(context_.get(), pixels_.data(), pixels_.size(), tile.packed.data(),
-                                tile.packed.size()));
+    checked(LZ4_decompress_safe(tile.packed.data(), reinterpret_cast<char*>(pixels_.data()),
+                                static_cast<int>(tile.packed.size()), static_cast<int>(pixels_.size())));
     const int width = static_cast<int>(tile.stored.width);
     return {pixels_.data(), width, static_cast<int>(tile.stored.height), 4 * width, CAIRO_FORMAT_ARGB32};
 }

@@ -7,8 +7,6 @@
 #include "platform/draw/spread.h"
 #include "stage/geometry.h"
 
-struct ZSTD_DCtx_s;
-
 namespace plumwick {
 
 /// Tiles are cut on a grid of this many pixels, from the bitmap's top left.
@@ -16,6 +14,8 @@ constexpr int kTileWidth = 256;
 constexpr int kTileHeight = 64;
 
 /// A compressed part of a bitmap, small enough to be unpacked and painted within the processor's cache.
+/// Every frame unpacks the tiles it shows, so they are packed with a codec that is quick to unpack rather
+/// than one that packs tightest.
 /// Its rectangles are in that bitmap's pixels.
 struct Tile {
     Rect area;    ///< what it paints
@@ -47,7 +47,6 @@ public:
     Bitmap unpack(const Tile& tile);
 
 private:
-    std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> context_;
     std::vector<unsigned char> pixels_;
 };
 
