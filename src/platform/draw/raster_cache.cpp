@@ -45,8 +45,13 @@ RasterCache::Match RasterCache::find(const Placement& placement) {
     const Lock lock(mutex_);
     Match found = match(placement);
     found.busy = busy_.contains(placement.piece);
-    if (const auto known = entries_.find(placement.piece); known != entries_.end())
-        known->second.shown = frame_;
+    if (const auto known = entries_.find(placement.piece); known != entries_.end()) {
+        Entry& entry = known->second;
+        entry.shown = frame_;
+        for (Slot& slot : entry.slots) {
+            if (slot.raster == found.raster) slot.shown = frame_;
+        }
+    }
     return found;
 }
 
@@ -142,21 +147,25 @@ void RasterCache::forgetOrphans() {
     }
 }
 
-// Drawing ahead must not push out what is on screen, or the next frame would wait for it. The frame
-// before is spared too, for the moment between a new frame's start and its finding its pieces.
-bool RasterCache::spared(const Piece& piece, const Entry& entry) const {
-    return busy_.contains(piece) || (entry.shown != 0 && entry.shown + 1 >= frame_);
-}
+// The frame before is on screen too, for the moment between a new frame's start and its finding its
+// pieces.
+bool RasterCache::onScreen(std::uint64_t shown) const { return shown != 0 && shown + 1 >= frame_; }
 
-// Frees a sixteenth more than it must, so that it is seldom needed.
+// Frees a sixteenth more than it must, so that it is seldom needed. Drawing ahead must not push out what
+// is on screen, or the next frame would wait for it.
 void RasterCache::trim() {
     const std::size_t budget = budgetFor(screenPixels_);
     if (bytes_ <= budget) return;
     std::map<std::uint64_t, std::size_t> bytesByAge;
+    const auto spared = [&](const Piece& piece, const Entry& entry) {
+        return busy_.contains(piece) || onScreen(entry.shown);
+    };
     for (const auto& [piece, entry] : entries_) {
-        if (spared(piece, entry)) continue;
-        bytesByAge[entry.used] += kBytesOfAnEntry;
-        for (const Slot& slot : entry.slots) bytesByAge[slot.used] += slot.raster->bytes();
+        if (busy_.contains(piece)) continue;
+        if (!spared(piece, entry)) bytesByAge[entry.used] += kBytesOfAnEntry;
+        for (const Slot& slot : entry.slots) {
+            if (!onScreen(slot.shown)) bytesByAge[slot.used] += slot.raster->bytes();
+        }
     }
     std::uint64_t stale = 0;
     for (const auto& [used, bytes] : bytesByAge) {
@@ -165,8 +174,10 @@ void RasterCache::trim() {
         stale = used;
     }
     for (auto& [piece, entry] : entries_) {
-        if (!spared(piece, entry))
-            std::erase_if(entry.slots, [&](const Slot& slot) { return slot.used <= stale; });
+        if (!busy_.contains(piece)) {
+            std::erase_if(entry.slots,
+                          [&](const Slot& slot) { return slot.used <= stale && !onScreen(slot.shown); });
+        }
     }
     std::erase_if(entries_, [&](const auto& item) {
         return item.second.used <= stale && !spared(item.first, item.second);

@@ -42,18 +42,19 @@ private:
     struct Slot {
         RasterPtr raster;
         std::uint64_t used;
+        std::uint64_t shown = 0;  ///< the last frame that found it, if any did
     };
     struct Entry {
         Rect ink;
         std::vector<Slot> slots;
         std::uint64_t used = 0;
-        std::uint64_t shown = 0;  ///< the last frame that found it, if any did
+        std::uint64_t shown = 0;
     };
 
     Match match(const Placement& placement);
     RasterPtr draw(const Placement& placement, Lock& lock, const Spread& spread);
     Rect regionFor(const Placement& placement, const Entry& entry) const;
-    bool spared(const Piece& piece, const Entry& entry) const;
+    bool onScreen(std::uint64_t shown) const;
     void trim();
 
     mutable std::mutex mutex_;
