@@ -36,6 +36,17 @@ std::size_t RasterCache::budget() const {
     return budgetFor(screenPixels_);
 }
 
+std::size_t RasterCache::bytesOnScreen() const {
+    const Lock lock(mutex_);
+    std::size_t bytes = 0;
+    for (const auto& [piece, entry] : entries_) {
+        for (const Slot& slot : entry.slots) {
+            if (onScreen(slot.shown)) bytes += slot.raster->bytes();
+        }
+    }
+    return bytes;
+}
+
 void RasterCache::newFrame() {
     const Lock lock(mutex_);
     ++frame_;
@@ -90,7 +101,7 @@ RasterCache::RasterPtr RasterCache::make(const Placement& placement, const Sprea
     try {
         RasterPtr raster = draw(placement, lock, spread);
         release();
-        trim();
+        trim(raster.get());
         return raster;
     } catch (...) {
         release();
@@ -152,19 +163,21 @@ void RasterCache::forgetOrphans() {
 bool RasterCache::onScreen(std::uint64_t shown) const { return shown != 0 && shown + 1 >= frame_; }
 
 // Frees a sixteenth more than it must, so that it is seldom needed. Drawing ahead must not push out what
-// is on screen, or the next frame would wait for it.
-void RasterCache::trim() {
+// is on screen, or the next frame would wait for it; nor may the raster just made go before it is used,
+// or a frame that waits for it would never find it.
+void RasterCache::trim(const Raster* made) {
     const std::size_t budget = budgetFor(screenPixels_);
     if (bytes_ <= budget) return;
     std::map<std::uint64_t, std::size_t> bytesByAge;
+    const auto kept = [&](const Slot& slot) { return onScreen(slot.shown) || slot.raster.get() == made; };
     const auto spared = [&](const Piece& piece, const Entry& entry) {
-        return busy_.contains(piece) || onScreen(entry.shown);
+        return busy_.contains(piece) || onScreen(entry.shown) || std::ranges::any_of(entry.slots, kept);
     };
     for (const auto& [piece, entry] : entries_) {
         if (busy_.contains(piece)) continue;
         if (!spared(piece, entry)) bytesByAge[entry.used] += kBytesOfAnEntry;
         for (const Slot& slot : entry.slots) {
-            if (!onScreen(slot.shown)) bytesByAge[slot.used] += slot.raster->bytes();
+            if (!kept(slot)) bytesByAge[slot.used] += slot.raster->bytes();
         }
     }
     std::uint64_t stale = 0;
@@ -175,8 +188,7 @@ void RasterCache::trim() {
     }
     for (auto& [piece, entry] : entries_) {
         if (!busy_.contains(piece)) {
-            std::erase_if(entry.slots,
-                          [&](const Slot& slot) { return slot.used <= stale && !onScreen(slot.shown); });
+            std::erase_if(entry.slots, [&](const Slot& slot) { return slot.used <= stale && !kept(slot); });
         }
     }
     std::erase_if(entries_, [&](const auto& item) {

@@ -36,6 +36,8 @@ public:
 
     std::size_t bytes() const;
     std::size_t budget() const;
+    /// Of the rasters that the last two frames used.
+    std::size_t bytesOnScreen() const;
 
 private:
     using Lock = std::unique_lock<std::mutex>;
@@ -55,7 +57,7 @@ private:
     RasterPtr draw(const Placement& placement, Lock& lock, const Spread& spread);
     Rect regionFor(const Placement& placement, const Entry& entry) const;
     bool onScreen(std::uint64_t shown) const;
-    void trim();
+    void trim(const Raster* made);
 
     mutable std::mutex mutex_;
     std::condition_variable finished_;

@@ -16,7 +16,8 @@ constexpr double kTolerableStrain = 2;
 /// A piece of fewer pixels is drawn within the frame.
 constexpr double kLargePiece = 100'000;
 
-/// Guesses stop short of the cache's budget, or the last of them would push out the first.
+/// Guesses stop short of the room that the cache has beside what is on screen, or the last of them
+/// would push out the first.
 class Allowance {
 public:
     explicit Allowance(std::size_t bytes) : left_(static_cast<std::ptrdiff_t>(bytes)) {}
@@ -109,7 +110,8 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     outlook_ = std::move(outlook);
     limitFonts();
 
-    const auto allowance = std::make_shared<Allowance>(cache_.budget() * 4 / 5);
+    const std::size_t room = cache_.budget() * 7 / 8;  // what is left once the cache has tidied itself
+    const auto allowance = std::make_shared<Allowance>(room - std::min(room, cache_.bytesOnScreen()));
     const auto guess = [this, allowance](Urgency urgency, const std::vector<Placement>& placements) {
         for (const Placement& placement : placements) {
             workers_.add(urgency, [this, allowance, placement] {

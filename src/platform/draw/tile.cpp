@@ -76,8 +76,9 @@ private:
         }
         const int bytes = static_cast<int>(plain_.size() * sizeof(Pixel));
         packed_.resize(static_cast<std::size_t>(LZ4_compressBound(bytes)));
-        const int size = checked(LZ4_compress_default(reinterpret_cast<const char*>(plain_.data()),
-                                                      packed_.data(), bytes, static_cast<int>(packed_.size())));
+        const int size =
+            checked(LZ4_compress_default(reinterpret_cast<const char*>(plain_.data()), packed_.data(), bytes,
+                                         static_cast<int>(packed_.size())));
         return finished_.emplace_back(packed_.data(), packed_.data() + size);
     }
 
