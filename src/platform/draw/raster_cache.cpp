@@ -7,7 +7,7 @@
 namespace plumwick {
 namespace {
 
-constexpr double kBudgetPerScreenPixel = 21;
+constexpr double kBudgetPerScreenPixel = 25;
 /// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 1.1;
 /// Cairo makes no bitmap with a longer side, however thin.

@@ -215,7 +215,7 @@ TEST_F(RendererTest, TheCachesStayBoundedAndWhatTheyDroppedIsDrawnAgain) {
     for (int step = 0; step <= 70; ++step) {
         noise.set(&Pose::scaleX, 1 + step % 70 * 0.001);
         renderer.draw(stage, screen);
-        EXPECT_LT(renderer.packedBytes(), 21U << 20U);  // the budget: 21 bytes for each pixel of this screen
+        EXPECT_LT(renderer.packedBytes(), 25U << 20U);  // the budget: 25 bytes for each pixel of this screen
     }
     EXPECT_TRUE(screenIsWhatANewRendererDraws());
 }
