@@ -54,29 +54,27 @@ void RasterCache::newFrame() {
 
 RasterCache::Match RasterCache::find(const Placement& placement) {
     const Lock lock(mutex_);
-    Match found = match(placement);
+    Match found = match(placement, frame_);
     found.busy = busy_.contains(placement.piece);
-    if (const auto known = entries_.find(placement.piece); known != entries_.end()) {
-        Entry& entry = known->second;
-        entry.shown = frame_;
-        for (Slot& slot : entry.slots) {
-            if (slot.raster == found.raster) slot.shown = frame_;
-        }
-    }
     return found;
 }
 
-RasterCache::Match RasterCache::match(const Placement& placement) {
+RasterCache::Match RasterCache::match(const Placement& placement, std::uint64_t frame) {
     const auto known = entries_.find(placement.piece);
     if (known == entries_.end()) return {};
     Entry& entry = known->second;
     entry.used = ++clock_;
+    const auto stamp = [&](std::uint64_t& shown) {
+        if (frame != 0) shown = frame;
+    };
+    stamp(entry.shown);
     if (placement.wanted(entry.ink).empty()) return {.exact = true};
 
     Slot* best = nullptr;
     for (Slot& slot : entry.slots) {
         if (slot.raster->fits(placement, entry.ink)) {
             slot.used = clock_;
+            stamp(slot.shown);
             return {slot.raster, true};
         }
         const bool nearer = !best || slot.raster->strain(placement) < best->raster->strain(placement);
@@ -84,6 +82,7 @@ RasterCache::Match RasterCache::match(const Placement& placement) {
     }
     if (!best) return {};
     best->used = clock_;
+    stamp(best->shown);
     return {best->raster};
 }
 

@@ -53,7 +53,8 @@ private:
         std::uint64_t shown = 0;
     };
 
-    Match match(const Placement& placement);
+    /// A frame's finding, unless `frame` is 0, marks what it found as on screen.
+    Match match(const Placement& placement, std::uint64_t frame = 0);
     RasterPtr draw(const Placement& placement, Lock& lock, const Spread& spread);
     Rect regionFor(const Placement& placement, const Entry& entry) const;
     bool onScreen(std::uint64_t shown) const;
