@@ -12,15 +12,18 @@ constexpr int kMostLayers = 4000;
 
 class Forecaster {
 public:
+    Forecaster() = default;
+    explicit Forecaster(const LiveFrames& live) : live_(&live) {}
+
     Forecast take() { return std::move(forecast_); }
 
-    void addSymbol(const Symbol& symbol, const Matrix& toPixels, Rect visible, bool shown) {
+    void addSymbol(const Symbol& symbol, const Matrix& toPixels, Rect visible, bool shown, int frame = 1) {
         visible = throughWindow(visible, symbol, toPixels);
         if (visible.empty() || !toPixels.inverse()) return;
         const bool wasStill = std::exchange(still_, still_ || symbol.still);
         for (const Layer& layer : symbol.layers) {
-            const bool atFirst = layer.visible && layer.frames.contains(1);
-            if (atFirst || !still_) addLayer(symbol, layer, toPixels, visible, shown && atFirst);
+            const bool atFirst = layer.visible && layer.frames.contains(frame);
+            if (atFirst || !still_) addLayer(symbol, frame, layer, toPixels, visible, shown && atFirst);
         }
         still_ = wasStill;
     }
@@ -32,7 +35,7 @@ public:
         if (visible.empty() || !toPixels.inverse() || clip.symbol().still) return;
         for (const Layer& layer : clip.symbol().layers) {
             if (!layer.frames.contains(clip.frame()) || !layer.motion.keys.empty())
-                addLayer(clip.symbol(), layer, toPixels, visible, false);
+                addLayer(clip.symbol(), clip.frame(), layer, toPixels, visible, false);
         }
         for (const Clip::Content& content : clip.contents()) {
             if (content.clip) addUnseen(*content.clip, toPixels, visible);
@@ -40,8 +43,8 @@ public:
     }
 
 private:
-    void addLayer(const Symbol& owner, const Layer& layer, const Matrix& toPixels, const Rect& visible,
-                  bool shown) {
+    void addLayer(const Symbol& owner, int ownerFrame, const Layer& layer, const Matrix& toPixels,
+                  const Rect& visible, bool shown) {
         if (++layers_ > kMostLayers) return;
         if (layer.drawing) {
             const Piece piece{layer.drawing, owner.text.value_or("")};
@@ -51,20 +54,41 @@ private:
         const auto on = [&](int frame) {
             return toPixels * (layer.pose.matrix() * layer.motion.at(frame).matrix());
         };
-        addSymbol(*layer.symbol, on(1), visible, shown);
-        if (!still_ && on(owner.frames) != on(1)) addSymbol(*layer.symbol, on(owner.frames), visible, false);
+        addSymbol(*layer.symbol, on(ownerFrame), visible, shown, frameOf(layer));
+        if (!still_ && on(owner.frames) != on(ownerFrame))
+            addSymbol(*layer.symbol, on(owner.frames), visible, false, frameOf(layer));
     }
 
+    int frameOf(const Layer& layer) const {
+        if (!live_) return 1;
+        const auto live = live_->find(layer.name);
+        return live != live_->end() && live->second <= layer.symbol->frames ? live->second : 1;
+    }
+
+    const LiveFrames* live_ = nullptr;
     Forecast forecast_;
     int layers_ = 0;
     bool still_ = false;  // inside a clip that never changes
 };
 
+void addLiveFrames(const Clip& clip, LiveFrames& live) {
+    if (!clip.name().empty() && clip.symbol().frames > 1) live.emplace(clip.name(), clip.frame());
+    for (const Clip::Content& content : clip.contents()) {
+        if (content.clip) addLiveFrames(*content.clip, live);
+    }
+}
+
 }  // namespace
 
-Forecast forecastOf(ArtSource& art, const Expected& expected, const Rect& screen) {
+LiveFrames liveFramesOf(const Clip& root) {
+    LiveFrames live;
+    addLiveFrames(root, live);
+    return live;
+}
+
+Forecast forecastOf(ArtSource& art, const Expected& expected, const Rect& screen, const LiveFrames& live) {
     const Matrix toPixels = stageToPixels(screen);
-    Forecaster forecaster;
+    Forecaster forecaster(live);
     forecaster.addSymbol(*art.symbol(expected.art), toPixels * expected.toStage,
                          throughWindow(screen, {.window = expected.window}, toPixels), true);
     return forecaster.take();

@@ -36,15 +36,15 @@ std::size_t RasterCache::budget() const {
     return budgetFor(screenPixels_);
 }
 
-std::size_t RasterCache::bytesOnScreen() const {
+std::vector<RasterCache::RasterPtr> RasterCache::rastersOnScreen() const {
     const Lock lock(mutex_);
-    std::size_t bytes = 0;
+    std::vector<RasterPtr> shown;
     for (const auto& [piece, entry] : entries_) {
         for (const Slot& slot : entry.slots) {
-            if (onScreen(slot.shown)) bytes += slot.raster->bytes();
+            if (onScreen(slot.shown)) shown.push_back(slot.raster);
         }
     }
-    return bytes;
+    return shown;
 }
 
 void RasterCache::newFrame() {

@@ -36,8 +36,8 @@ public:
 
     std::size_t bytes() const;
     std::size_t budget() const;
-    /// Of the rasters that the last two frames used.
-    std::size_t bytesOnScreen() const;
+    /// The rasters that the last two frames used.
+    std::vector<RasterPtr> rastersOnScreen() const;
 
 private:
     using Lock = std::unique_lock<std::mutex>;

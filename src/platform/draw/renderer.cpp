@@ -111,7 +111,8 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     limitFonts();
 
     const std::size_t room = cache_.budget() * 7 / 8;  // what is left once the cache has tidied itself
-    const auto allowance = std::make_shared<Allowance>(room - std::min(room, cache_.bytesOnScreen()));
+    const auto allowance = std::make_shared<Allowance>(room);
+    for (const RasterCache::RasterPtr& raster : cache_.rastersOnScreen()) allowance->charge(raster);
     const auto guess = [this, allowance](Urgency urgency, const std::vector<Placement>& placements) {
         for (const Placement& placement : placements) {
             workers_.add(urgency, [this, allowance, placement] {
@@ -122,9 +123,10 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     workers_.replace(Urgency::NextTap, {});
     workers_.replace(Urgency::Later, {});
     workers_.add(Urgency::NextTap, [this] { cache_.forgetOrphans(); });
+    const auto live = std::make_shared<const LiveFrames>(liveFramesOf(stage.root()));
     for (const Expected& expected : stage.expected()) {
-        workers_.add(Urgency::NextTap, [guess, &art = stage.art(), expected, screen] {
-            const Forecast forecast = forecastOf(art, expected, screen);
+        workers_.add(Urgency::NextTap, [guess, &art = stage.art(), expected, screen, live] {
+            const Forecast forecast = forecastOf(art, expected, screen, *live);
             guess(Urgency::NextTap, forecast.first);
             guess(Urgency::Later, forecast.later);
         });
