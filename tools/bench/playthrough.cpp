@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iostream>
 #include <thread>
-#include <fstream>
 
 #include "walkthroughs/walkthroughs.h"
 
@@ -44,7 +43,6 @@ void Playthrough::playRound(const std::vector<int>& levels) {
     for (const int level : levels) {
         startLevel(level);
         playLevel(level);
-        { std::ifstream st("/proc/self/status"); std::string l; while (std::getline(st, l)) if (l.starts_with("VmHWM") || l.starts_with("VmRSS")) std::cerr << "level " << level << " " << l << "\n"; std::ofstream("/proc/self/clear_refs") << "5"; }
         tap("nextbtnn");
     }
     startLevel(levels.back());
