@@ -54,9 +54,10 @@ private:
         const auto on = [&](int frame) {
             return toPixels * (layer.pose.matrix() * layer.motion.at(frame).matrix());
         };
-        addSymbol(*layer.symbol, on(ownerFrame), visible, shown, frameOf(layer));
+        const int frame = frameOf(layer);
+        addSymbol(*layer.symbol, on(ownerFrame), visible, shown, frame);
         if (!still_ && on(owner.frames) != on(ownerFrame))
-            addSymbol(*layer.symbol, on(owner.frames), visible, false, frameOf(layer));
+            addSymbol(*layer.symbol, on(owner.frames), visible, false, frame);
     }
 
     int frameOf(const Layer& layer) const {
