@@ -25,6 +25,7 @@ struct Drawing {
     std::string markup;
     std::vector<std::shared_ptr<const std::string>> definitions;  ///< what the markup refers to
     std::optional<std::size_t> textAt;                            ///< where a text field's text goes
+    std::optional<Rect> ink;  ///< the box around what it paints, if that was measured beforehand
 };
 
 /// Text made safe to stand in a drawing's markup.

@@ -21,7 +21,7 @@ std::shared_ptr<const Symbol> ArtLibrary::symbol(const std::string& name) {
     Shelf& shelf = shelfFor(name);
     if (const auto known = shelf.symbols.find(name); known != shelf.symbols.end()) return known->second;
 
-    if (!shelf.workshop) shelf.workshop = std::make_unique<Workshop>(reader_);
+    if (!shelf.workshop) shelf.workshop = std::make_unique<Workshop>(reader_, book_);
     auto& [files, builder] = *shelf.workshop;
     const auto hash = name.find('#');
     const std::string id = hash == std::string::npos ? "" : name.substr(hash + 1);

@@ -16,16 +16,18 @@ FileReader folderReader(std::filesystem::path folder);
 /// may ask.
 class ArtLibrary : public ArtSource {
 public:
-    explicit ArtLibrary(FileReader reader) : reader_(std::move(reader)) {}
+    /// The folder's ink book, if it has one, saves measuring its drawings.
+    explicit ArtLibrary(FileReader reader)
+        : reader_(std::move(reader)), book_(reader_(InkBook::kFileName).value_or("")) {}
 
     std::shared_ptr<const Symbol> symbol(const std::string& name) override;
 
 private:
     /// The parsed files, and what has been worked out from them.
     struct Workshop {
-        explicit Workshop(const FileReader& reader) : files(reader) {}
+        Workshop(const FileReader& reader, const InkBook& book) : files(reader), builder(files, &book) {}
         SvgFiles files;
-        SymbolBuilder builder{files};
+        SymbolBuilder builder;
     };
 
     /// What has been read of one level, or of all that is no level's.
@@ -39,6 +41,7 @@ private:
 
     std::mutex mutex_;
     FileReader reader_;
+    const InkBook book_;
     Shelf shared_;
     std::list<Shelf> levels_;  // the last used first
 };

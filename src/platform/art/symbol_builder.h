@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/art/ink_book.h"
 #include "platform/art/markup.h"
 
 namespace plumwick {
@@ -10,7 +11,8 @@ namespace plumwick {
 /// still elements between them.
 class SymbolBuilder {
 public:
-    explicit SymbolBuilder(SvgFiles& files) : files_(files), writer_(files) {}
+    explicit SymbolBuilder(SvgFiles& files, const InkBook* book = nullptr)
+        : files_(files), writer_(files), book_(book) {}
 
     std::shared_ptr<const Symbol> build(const Element& root);
 
@@ -56,6 +58,7 @@ private:
 
     SvgFiles& files_;
     MarkupWriter writer_;
+    const InkBook* book_;
     std::map<pugi::xml_node, bool> lively_;
     // Equal drawings are one object, so that a row of wheels is rasterised once.
     std::unordered_map<std::string_view, std::shared_ptr<const Drawing>> drawings_;

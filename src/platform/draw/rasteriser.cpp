@@ -160,6 +160,11 @@ Rect shownPart(const Drawing& drawing, std::string_view text, const Rect& bounds
 }  // namespace
 
 Rect inkBounds(const Drawing& drawing, std::string_view text) {
+    if (drawing.ink && text.empty()) return *drawing.ink;
+    return measuredInk(drawing, text);
+}
+
+Rect measuredInk(const Drawing& drawing, std::string_view text) {
     const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{};
     Complaint complaint(drawing);

@@ -11,6 +11,8 @@ namespace plumwick {
 
 /// The box around everything that the drawing paints, in its own units. `text` fills a text field.
 Rect inkBounds(const Drawing& drawing, std::string_view text);
+/// The same, measured now even if the drawing came with its ink measured.
+Rect measuredInk(const Drawing& drawing, std::string_view text);
 
 /// The pixels inside `region` of the drawing as `toPixels` maps it. A large region is drawn in bands, shared
 /// out by `spread`.

@@ -128,7 +128,7 @@ TEST(ArtLibrary, NoReferenceReadsAFileOutsideTheTree) {
             return "<svg><use href=\"" + reference + "\"/></svg>";
         });
         EXPECT_THROW(art.symbol("a/view"), StageError) << reference;
-        EXPECT_THAT(read, ElementsAre("a/view.svg"));
+        EXPECT_THAT(read, ElementsAre(InkBook::kFileName, "a/view.svg"));
     }
 }
 

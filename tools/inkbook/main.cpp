@@ -1,0 +1,95 @@
+// Measures where every built-in drawing paints and writes the art's ink book, so that the game need not
+// measure them while it is played. Run it after changing the art: `inkbook [ART_FOLDER]`. A book that is
+// out of date only makes the game slower; the art tests say when.
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "platform/art/art_library.h"
+#include "platform/draw/rasteriser.h"
+#include "tool_main.h"
+
+namespace plumwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+void collect(const Symbol& symbol, std::map<std::uint64_t, std::shared_ptr<const Drawing>>& drawings,
+             std::set<const Symbol*>& seen) {
+    if (!seen.insert(&symbol).second) return;
+    for (const Layer& layer : symbol.layers) {
+        if (layer.drawing && !layer.drawing->textAt)
+            drawings.emplace(InkBook::keyOf(*layer.drawing), layer.drawing);
+        if (layer.symbol) collect(*layer.symbol, drawings, seen);
+    }
+}
+
+// Every file as a whole, and every element in it that has an id, as code may ask for either.
+std::vector<std::string> symbolNames(const fs::path& folder) {
+    static const std::regex kId(R"re(\bid="([^"]+)")re");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string name = fs::relative(entry.path(), folder).replace_extension().generic_string();
+        names.push_back(name);
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator id(text.begin(), text.end(), kId), end; id != end; ++id)
+            names.push_back(name + "#" + (*id)[1].str());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+int run(std::span<char*> arguments) {
+    const fs::path folder = arguments.empty() ? fs::path(PLUMWICK_ART_DIR) : fs::path(arguments[0]);
+    std::map<std::uint64_t, std::shared_ptr<const Drawing>> drawings;
+    std::set<const Symbol*> seen;
+    std::vector<std::shared_ptr<const Symbol>> kept;  // so that no symbol's address is reused
+    ArtLibrary art(folderReader(folder));
+    for (const std::string& name : symbolNames(folder)) {
+        try {
+            kept.push_back(art.symbol(name));
+            collect(*kept.back(), drawings, seen);
+        } catch (const StageError&) {
+            // not a picture: a gradient, a filter, a path that only others use
+        }
+    }
+
+    const std::vector<std::pair<std::uint64_t, std::shared_ptr<const Drawing>>> all(drawings.begin(),
+                                                                                    drawings.end());
+    std::vector<std::string> lines(all.size());
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> threads(std::clamp(std::thread::hardware_concurrency(), 1U, 6U));
+    for (std::jthread& thread : threads) {
+        thread = std::jthread([&] {
+            for (std::size_t index = next++; index < all.size(); index = next++) {
+                try {
+                    lines[index] = InkBook::lineFor(*all[index].second, measuredInk(*all[index].second, ""));
+                } catch (const StageError&) {
+                    // drawn live, where the game says what is wrong with it
+                }
+            }
+        });
+    }
+    threads.clear();
+
+    std::ofstream book(folder / InkBook::kFileName);
+    for (const std::string& line : lines) {
+        if (!line.empty()) book << line << '\n';
+    }
+    if (!book.flush()) throw std::runtime_error("cannot write " + (folder / InkBook::kFileName).string());
+    std::cout << lines.size() << " drawings measured\n";
+    return 0;
+}
+
+}  // namespace
+}  // namespace plumwick
+
+int main(int argc, char** argv) { return plumwick::runTool("inkbook", argc, argv, plumwick::run); }
