@@ -16,9 +16,13 @@ FileReader folderReader(std::filesystem::path folder);
 /// may ask.
 class ArtLibrary : public ArtSource {
 public:
-    /// The folder's ink book, if it has one, saves measuring its drawings.
-    explicit ArtLibrary(FileReader reader)
-        : reader_(std::move(reader)), book_(reader_(InkBook::kFileName).value_or("")) {}
+    /// Whether the art's own ink book is read, which saves measuring its drawings. A downloaded level's art
+    /// has none: the measures that its package might bring are not to be trusted.
+    enum class Book { Read, None };
+
+    explicit ArtLibrary(FileReader reader, Book book = Book::Read)
+        : reader_(std::move(reader)),
+          book_(book == Book::Read ? reader_(InkBook::kFileName).value_or("") : std::string()) {}
 
     std::shared_ptr<const Symbol> symbol(const std::string& name) override;
 

@@ -47,7 +47,7 @@ Package readPackage(const PackageFiles& files, const std::stop_token& stop) {
     if (!script) throw PackageError("there is no level.lua");
     if (script->size() > limits::kScriptBytes) throw PackageError("level.lua is too large");
 
-    Package package{ArtLibrary(reader).symbol("level"), std::move(*script)};
+    Package package{ArtLibrary(reader, ArtLibrary::Book::None).symbol("level"), std::move(*script)};
     checkArt(*package.art, stop);
     return package;
 }

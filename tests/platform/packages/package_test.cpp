@@ -151,6 +151,28 @@ TEST_F(PackageTest, ArtThatReachesOutsideOrCannotBeDrawnIsRefused) {
     }
 }
 
+// The game's art comes with its drawings measured; a package that brings measures of its own must not skip
+// the trial drawing by which its art is checked.
+TEST_F(PackageTest, MeasuresThatAPackageBringsAreNotTrusted) {
+    PackageFiles files{{"level.svg", "<svg><text data-frame='7'>\xC3</text></svg>"},
+                       {"level.lua", "function start() end"}};
+    const FileReader reader = [&](const std::string& path) {
+        const auto found = files.find(path);
+        return found == files.end() ? std::nullopt : std::optional(found->second);
+    };
+    std::string book;
+    const std::function<void(const Symbol&)> measure = [&](const Symbol& symbol) {
+        for (const Layer& layer : symbol.layers) {
+            if (layer.drawing) book += InkBook::lineFor(*layer.drawing, {}) + "\n";
+            if (layer.symbol) measure(*layer.symbol);
+        }
+    };
+    measure(*ArtLibrary(reader, ArtLibrary::Book::None).symbol("level"));
+    ASSERT_FALSE(book.empty());
+    files[InkBook::kFileName] = book;
+    EXPECT_THAT(refusalOf(files), HasSubstr("cannot draw"));
+}
+
 TEST(FuzzedPackages, NeitherThrowNorCrash) {
     const std::filesystem::path folder = PLUMWICK_SOURCE_DIR "/tests/fixtures/fuzz-package";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
