@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -32,7 +31,6 @@ void collect(const Symbol& symbol, std::map<std::uint64_t, std::shared_ptr<const
 
 // Every file as a whole, and every element in it that has an id, as code may ask for either.
 std::vector<std::string> symbolNames(const fs::path& folder) {
-    static const std::regex kId(R"re(\bid="([^"]+)")re");
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".svg") continue;
@@ -40,8 +38,12 @@ std::vector<std::string> symbolNames(const fs::path& folder) {
         names.push_back(name);
         std::ifstream file(entry.path());
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        for (std::sregex_iterator id(text.begin(), text.end(), kId), end; id != end; ++id)
-            names.push_back(name + "#" + (*id)[1].str());
+        for (std::size_t at = text.find(" id=\""); at != std::string::npos;
+             at = text.find(" id=\"", at + 1)) {
+            const std::size_t start = at + 5;
+            const std::size_t end = text.find('"', start);
+            if (end != std::string::npos) names.push_back(name + "#" + text.substr(start, end - start));
+        }
     }
     std::ranges::sort(names);
     return names;
