@@ -5,7 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <ranges>
+#include <optional>
 #include <vector>
 
 namespace plumwick {
@@ -28,6 +28,50 @@ private:
     std::uint64_t value_ = 0xCBF29CE484222325ULL;
 };
 
+/// The id that a reference ("#d12") or an element's own id ('id="d12"') names, if one begins at `at`.
+std::optional<std::string_view> idAt(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return std::nullopt;
+    const bool reference = text[at] == '#';
+    const bool own = text.compare(at, 4, "id=\"") == 0;
+    if (!reference && !own) return std::nullopt;
+    const std::size_t start = at + (reference ? 1 : 4);
+    std::size_t end = start + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    const bool named = start < text.size() && text[start] == 'd' && end > start + 1;
+    if (!named || (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))))
+        return std::nullopt;
+    return text.substr(start, end - start);
+}
+
+/// Numbers the ids of one drawing in the order that they are met.
+class Renumbering {
+public:
+    /// The text with every id in it renumbered.
+    std::string of(std::string_view text) {
+        std::string out;
+        for (std::size_t at = 0; at < text.size();) {
+            const auto id = idAt(text, at);
+            if (!id) {
+                out += text[at++];
+                continue;
+            }
+            const auto [known, added] = numbers_.try_emplace(*id, met_.size());
+            if (added) met_.push_back(*id);
+            const std::size_t start = static_cast<std::size_t>(id->data() - text.data());
+            out.append(text.substr(at, start - at)).append("c").append(std::to_string(known->second));
+            at = start + id->size();
+        }
+        return out;
+    }
+
+    /// The ids in the order that they were met.
+    const std::vector<std::string_view>& met() const { return met_; }
+
+private:
+    std::unordered_map<std::string_view, std::size_t> numbers_;
+    std::vector<std::string_view> met_;
+};
+
 std::string written(double number) {
     std::array<char, 32> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr;
@@ -37,21 +81,25 @@ std::string written(double number) {
 }  // namespace
 
 InkBook::InkBook(std::string_view text) {
-    for (const auto line : std::views::split(text, '\n')) {
-        const std::string_view words(line.begin(), line.end());
-        const char* at = words.data();
-        const char* const end = at + words.size();
-        std::uint64_t key = 0;
-        std::array<double, 4> box{};
-        auto read = std::from_chars(at, end, key, 16);
-        for (double& number : box) {
-            if (read.ec != std::errc() || read.ptr == end || *read.ptr != ' ') break;
-            read = std::from_chars(read.ptr + 1, end, number);
-        }
-        const bool finite = std::ranges::all_of(box, [](double number) { return std::isfinite(number); });
-        if (read.ec != std::errc() || read.ptr != end || !finite || box[2] < 0 || box[3] < 0) continue;
-        ink_[key] = {box[0], box[1], box[2], box[3]};
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t newline = std::min(text.find('\n', start), text.size());
+        read(text.substr(start, newline - start));
+        start = newline + 1;
     }
+}
+
+void InkBook::read(std::string_view line) {
+    const char* const end = line.data() + line.size();
+    std::uint64_t key = 0;
+    std::array<double, 4> box{};
+    auto read = std::from_chars(line.data(), end, key, 16);
+    for (double& number : box) {
+        if (read.ec != std::errc() || read.ptr == end || *read.ptr != ' ') break;
+        read = std::from_chars(read.ptr + 1, end, number);
+    }
+    const bool finite = std::ranges::all_of(box, [](double number) { return std::isfinite(number); });
+    if (read.ec != std::errc() || read.ptr != end || !finite || box[2] < 0 || box[3] < 0) return;
+    ink_[key] = {box[0], box[1], box[2], box[3]};
 }
 
 std::optional<Rect> InkBook::find(const Drawing& drawing) const {
@@ -72,41 +120,14 @@ std::optional<Rect> InkBook::find(const Drawing& drawing) const {
 std::uint64_t InkBook::keyOf(const Drawing& drawing) {
     std::unordered_map<std::string_view, std::string_view> definitions;
     for (const auto& text : drawing.definitions) {
-        const std::size_t at = text->find(" id=\"");
-        if (at == std::string::npos) continue;
-        const std::size_t start = at + 5;
-        definitions.emplace(std::string_view(*text).substr(start, text->find('"', start) - start), *text);
+        if (const auto id = idAt(*text, text->find("id=\""))) definitions.emplace(*id, *text);
     }
-    std::unordered_map<std::string_view, std::size_t> numbers;
-    std::vector<std::string_view> order;
-    const auto renumbered = [&](std::string_view text) {
-        std::string out;
-        for (std::size_t at = 0; at < text.size();) {
-            const bool reference = text[at] == '#';
-            const bool own = text.compare(at, 4, "id=\"") == 0;
-            const std::size_t start = at + (reference ? 1 : own ? 4 : 0);
-            std::size_t end = start + 1;
-            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-            const bool id = (reference || own) && start < text.size() && text[start] == 'd' &&
-                            end > start + 1 &&
-                            (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end])));
-            if (!id) {
-                out += text[at++];
-                continue;
-            }
-            const std::string_view name = text.substr(start, end - start);
-            const auto [known, added] = numbers.try_emplace(name, order.size());
-            if (added) order.push_back(name);
-            out.append(text.substr(at, start - at)).append("c").append(std::to_string(known->second));
-            at = end;
-        }
-        return out;
-    };
+    Renumbering renumbering;
     Key key;
-    key.add(renumbered(drawing.markup));
-    for (std::size_t next = 0; next < order.size(); ++next) {
-        if (const auto found = definitions.find(order[next]); found != definitions.end())
-            key.add(renumbered(found->second));
+    key.add(renumbering.of(drawing.markup));
+    for (std::size_t next = 0; next < renumbering.met().size(); ++next) {
+        const auto found = definitions.find(renumbering.met()[next]);
+        if (found != definitions.end()) key.add(renumbering.of(found->second));
     }
     return key.value();
 }

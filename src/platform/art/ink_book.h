@@ -28,6 +28,8 @@ public:
     static std::string lineFor(const Drawing& drawing, const Rect& ink);
 
 private:
+    void read(std::string_view line);
+
     std::unordered_map<std::uint64_t, Rect> ink_;
 };
 
