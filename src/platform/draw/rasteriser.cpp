@@ -6,12 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <locale>
+#include <mutex>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "platform/draw/placement.h"
 #include "platform/draw/tile.h"
+#include "platform/draw/workers.h"
 
 namespace plumwick {
 namespace {
@@ -88,6 +93,62 @@ bool mentions(const Drawing& drawing, std::string_view word) {
 
 bool anchorsText(const Drawing& drawing) { return mentions(drawing, "text-anchor"); }
 
+/// One thread at a time, and a thread that draws for the frame on screen before the workers.
+class Lettering {
+public:
+    class Turn {
+    public:
+        explicit Turn(Lettering* lettering) : lettering_(lettering) {}
+        Turn(Turn&& other) noexcept : lettering_(std::exchange(other.lettering_, nullptr)) {}
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        Turn& operator=(Turn&&) = delete;
+        ~Turn() {
+            if (lettering_) lettering_->end();
+        }
+
+    private:
+        Lettering* lettering_;
+    };
+
+    Turn take() {
+        std::unique_lock lock(mutex_);
+        if (onAWorker()) {
+            free_.wait(lock, [this] { return !busy_ && waitingFrames_ == 0; });
+        } else {
+            ++waitingFrames_;
+            free_.wait(lock, [this] { return !busy_; });
+            --waitingFrames_;
+        }
+        busy_ = true;
+        return Turn(this);
+    }
+
+private:
+    void end() {
+        const std::lock_guard lock(mutex_);
+        busy_ = false;
+        free_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable free_;
+    bool busy_ = false;
+    int waitingFrames_ = 0;
+};
+
+Lettering& lettering() {
+    static Lettering lettering;
+    return lettering;
+}
+
+// Lettering on two threads at once can crash the game inside cairo's glyph code, rarely: the fonts and
+// their glyphs are shared by all threads. So lettering is drawn and measured by one thread at a time.
+std::optional<Lettering::Turn> letteringTurn(const Drawing& drawing) {
+    if (!mentions(drawing, "<text")) return std::nullopt;
+    return lettering().take();
+}
+
 // librsvg misplaces centred and right-aligned text that is stretched more one way than the other, as on
 // any screen of another shape than the stage. So it is given a larger, evenly scaled picture to draw, and
 // the surface squeezes that by these factors without its knowing.
@@ -107,6 +168,7 @@ void rasteriseInto(const Bitmap& bitmap, const Drawing& drawing, std::string_vie
     const Handle handle = parse(drawing, text, toViewport, viewport);
     Complaint complaint(drawing);
     cairo_surface_set_device_scale(bitmap.surface(), squeeze.x, squeeze.y);
+    const auto turn = letteringTurn(drawing);
     rsvg_handle_render_document(handle.get(), canvasOn(bitmap).get(), &viewport, complaint.slot());
     cairo_surface_set_device_scale(bitmap.surface(), 1, 1);
     complaint.throwIfAny();
@@ -168,8 +230,11 @@ Rect measuredInk(const Drawing& drawing, std::string_view text) {
     const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{};
     Complaint complaint(drawing);
-    rsvg_handle_get_geometry_for_layer(parse(drawing, text, {}, viewport).get(), "#ink", &viewport, &ink,
-                                       nullptr, complaint.slot());
+    const Handle handle = parse(drawing, text, {}, viewport);
+    {
+        const auto turn = letteringTurn(drawing);  // not held below, where a clipped drawing is drawn
+        rsvg_handle_get_geometry_for_layer(handle.get(), "#ink", &viewport, &ink, nullptr, complaint.slot());
+    }
     complaint.throwIfAny();
 
     const Rect bounds{ink.x, ink.y, ink.width, ink.height};
@@ -214,6 +279,7 @@ void serially(std::size_t count, const std::function<void(std::size_t)>& part) {
 void limitFonts() {
     constexpr int kMostTexts = 30;
     if (textsSet() <= kMostTexts) return;
+    const Lettering::Turn turn = lettering().take();
     pango_cairo_font_map_set_default(nullptr);
     textsSet() = 0;
 }
