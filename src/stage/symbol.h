@@ -26,6 +26,15 @@ struct Drawing {
     std::vector<std::shared_ptr<const std::string>> definitions;  ///< what the markup refers to
     std::optional<std::size_t> textAt;                            ///< where a text field's text goes
     std::optional<Rect> ink;  ///< the box around what it paints, if that was measured beforehand
+
+    /// Whether the markup or anything that it refers to holds the word, such as "<text".
+    bool mentions(std::string_view word) const {
+        if (markup.find(word) != std::string::npos) return true;
+        for (const auto& definition : definitions) {
+            if (definition->find(word) != std::string::npos) return true;
+        }
+        return false;
+    }
 };
 
 /// Text made safe to stand in a drawing's markup.

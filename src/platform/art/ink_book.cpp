@@ -108,10 +108,7 @@ std::optional<Rect> InkBook::find(const Drawing& drawing) const {
     if (ink_.empty() || drawing.textAt) return std::nullopt;
     const auto known = ink_.find(keyOf(drawing));
     if (known == ink_.end()) return std::nullopt;
-    const auto letters = [](std::string_view text) { return text.find("<text") != std::string_view::npos; };
-    const bool lettered =
-        letters(drawing.markup) ||
-        std::ranges::any_of(drawing.definitions, [&](const auto& text) { return letters(*text); });
+    const bool lettered = drawing.mentions("<text");
     return lettered && !known->second.empty() ? known->second.grown(kLetterSlack) : known->second;
 }
 

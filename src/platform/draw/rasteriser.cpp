@@ -85,13 +85,7 @@ bool usesFilter(const Drawing& drawing) {
                                [](const auto& text) { return text->starts_with("<filter"); });
 }
 
-bool mentions(const Drawing& drawing, std::string_view word) {
-    return drawing.markup.find(word) != std::string::npos ||
-           std::ranges::any_of(drawing.definitions,
-                               [&](const auto& text) { return text->find(word) != std::string::npos; });
-}
-
-bool anchorsText(const Drawing& drawing) { return mentions(drawing, "text-anchor"); }
+bool anchorsText(const Drawing& drawing) { return drawing.mentions("text-anchor"); }
 
 /// One thread at a time, and a thread that draws for the frame on screen before the workers.
 class Lettering {
@@ -145,7 +139,7 @@ Lettering& lettering() {
 // Lettering on two threads at once can crash the game inside cairo's glyph code, rarely: the fonts and
 // their glyphs are shared by all threads. So lettering is drawn and measured by one thread at a time.
 std::optional<Lettering::Turn> letteringTurn(const Drawing& drawing) {
-    if (!mentions(drawing, "<text")) return std::nullopt;
+    if (!drawing.mentions("<text")) return std::nullopt;
     return lettering().take();
 }
 
@@ -182,7 +176,7 @@ int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& regi
     const int rows = static_cast<int>(region.height);
     const int tileRows = rows / kTileHeight;
     if (areaOf(region) < kPixelsWorthSharing || tileRows < 2 || usesFilter(drawing) ||
-        mentions(drawing, "<text") || squeezeFor(drawing, toPixels) != Point{1, 1})
+        drawing.mentions("<text") || squeezeFor(drawing, toPixels) != Point{1, 1})
         return rows;
     return (tileRows + kMostShares - 1) / kMostShares * kTileHeight;
 }
@@ -243,7 +237,7 @@ Rect measuredInk(const Drawing& drawing, std::string_view text) {
     // line.
     const double size = std::max(bounds.width, bounds.height);
     if (usesFilter(drawing)) return bounds.grown(std::max(size / 4, std::min(2 * size, kWidestBlur)));
-    if (mentions(drawing, "clip-path=") || mentions(drawing, "mask="))
+    if (drawing.mentions("clip-path=") || drawing.mentions("mask="))
         return shownPart(drawing, text, bounds.grown(2));
     return bounds.grown(2);
 }
