@@ -10,9 +10,7 @@
 #include <cstdint>
 #include <locale>
 #include <mutex>
-#include <optional>
 #include <sstream>
-#include <utility>
 
 #include "platform/draw/placement.h"
 #include "platform/draw/tile.h"
@@ -87,44 +85,29 @@ bool usesFilter(const Drawing& drawing) {
 
 bool anchorsText(const Drawing& drawing) { return drawing.mentions("text-anchor"); }
 
-/// One thread at a time, and a thread that draws for the frame on screen before the workers.
+/// One thread at a time, and a thread that draws for the frame on screen before the workers. It is locked as
+/// a mutex is, so that `std::unique_lock` holds it.
 class Lettering {
 public:
-    class Turn {
-    public:
-        explicit Turn(Lettering* lettering) : lettering_(lettering) {}
-        Turn(Turn&& other) noexcept : lettering_(std::exchange(other.lettering_, nullptr)) {}
-        Turn(const Turn&) = delete;
-        Turn& operator=(const Turn&) = delete;
-        Turn& operator=(Turn&&) = delete;
-        ~Turn() {
-            if (lettering_) lettering_->end();
-        }
-
-    private:
-        Lettering* lettering_;
-    };
-
-    Turn take() {
-        std::unique_lock lock(mutex_);
+    void lock() {
+        std::unique_lock guard(mutex_);
         if (onAWorker()) {
-            free_.wait(lock, [this] { return !busy_ && waitingFrames_ == 0; });
+            free_.wait(guard, [this] { return !busy_ && waitingFrames_ == 0; });
         } else {
             ++waitingFrames_;
-            free_.wait(lock, [this] { return !busy_; });
+            free_.wait(guard, [this] { return !busy_; });
             --waitingFrames_;
         }
         busy_ = true;
-        return Turn(this);
     }
 
-private:
-    void end() {
-        const std::lock_guard lock(mutex_);
+    void unlock() {
+        const std::lock_guard guard(mutex_);
         busy_ = false;
         free_.notify_all();
     }
 
+private:
     std::mutex mutex_;
     std::condition_variable free_;
     bool busy_ = false;
@@ -138,9 +121,9 @@ Lettering& lettering() {
 
 // Lettering on two threads at once can crash the game inside cairo's glyph code, rarely: the fonts and
 // their glyphs are shared by all threads. So lettering is drawn and measured by one thread at a time.
-std::optional<Lettering::Turn> letteringTurn(const Drawing& drawing) {
-    if (!drawing.mentions("<text")) return std::nullopt;
-    return lettering().take();
+std::unique_lock<Lettering> letteringTurn(const Drawing& drawing) {
+    if (!drawing.mentions("<text")) return {};
+    return std::unique_lock(lettering());
 }
 
 // librsvg misplaces centred and right-aligned text that is stretched more one way than the other, as on
@@ -273,7 +256,7 @@ void serially(std::size_t count, const std::function<void(std::size_t)>& part) {
 void limitFonts() {
     constexpr int kMostTexts = 30;
     if (textsSet() <= kMostTexts) return;
-    const Lettering::Turn turn = lettering().take();
+    const std::lock_guard turn(lettering());
     pango_cairo_font_map_set_default(nullptr);
     textsSet() = 0;
 }
