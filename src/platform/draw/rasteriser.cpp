@@ -1,16 +1,22 @@
 #include "platform/draw/rasteriser.h"
 
+#include <cairo-ft.h>
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <fontconfig/fcfreetype.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <locale>
+#include <map>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "platform/draw/placement.h"
 #include "platform/draw/tile.h"
@@ -85,47 +91,6 @@ bool usesFilter(const Drawing& drawing) {
 
 bool anchorsText(const Drawing& drawing) { return drawing.mentions("text-anchor"); }
 
-/// One thread at a time, and a thread that draws for the frame on screen before the workers. It is locked as
-/// a mutex is, so that `std::unique_lock` holds it.
-class Lettering {
-public:
-    void lock() {
-        std::unique_lock guard(mutex_);
-        if (onAWorker()) {
-            free_.wait(guard, [this] { return !busy_ && waitingFrames_ == 0; });
-        } else {
-            ++waitingFrames_;
-            free_.wait(guard, [this] { return !busy_; });
-            --waitingFrames_;
-        }
-        busy_ = true;
-    }
-
-    void unlock() {
-        const std::lock_guard guard(mutex_);
-        busy_ = false;
-        free_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable free_;
-    bool busy_ = false;
-    int waitingFrames_ = 0;
-};
-
-Lettering& lettering() {
-    static Lettering lettering;
-    return lettering;
-}
-
-// Lettering on two threads at once can crash the game inside cairo's glyph code, rarely: the fonts and
-// their glyphs are shared by all threads. So lettering is drawn and measured by one thread at a time.
-std::unique_lock<Lettering> letteringTurn(const Drawing& drawing) {
-    if (!drawing.mentions("<text")) return {};
-    return std::unique_lock(lettering());
-}
-
 // librsvg misplaces centred and right-aligned text that is stretched more one way than the other, as on
 // any screen of another shape than the stage. So it is given a larger, evenly scaled picture to draw, and
 // the surface squeezes that by these factors without its knowing.
@@ -145,7 +110,6 @@ void rasteriseInto(const Bitmap& bitmap, const Drawing& drawing, std::string_vie
     const Handle handle = parse(drawing, text, toViewport, viewport);
     Complaint complaint(drawing);
     cairo_surface_set_device_scale(bitmap.surface(), squeeze.x, squeeze.y);
-    const auto turn = letteringTurn(drawing);
     rsvg_handle_render_document(handle.get(), canvasOn(bitmap).get(), &viewport, complaint.slot());
     cairo_surface_set_device_scale(bitmap.surface(), 1, 1);
     complaint.throwIfAny();
@@ -208,10 +172,7 @@ Rect measuredInk(const Drawing& drawing, std::string_view text) {
     RsvgRectangle ink{};
     Complaint complaint(drawing);
     const Handle handle = parse(drawing, text, {}, viewport);
-    {
-        const auto turn = letteringTurn(drawing);  // not held below, where a clipped drawing is drawn
-        rsvg_handle_get_geometry_for_layer(handle.get(), "#ink", &viewport, &ink, nullptr, complaint.slot());
-    }
+    rsvg_handle_get_geometry_for_layer(handle.get(), "#ink", &viewport, &ink, nullptr, complaint.slot());
     complaint.throwIfAny();
 
     const Rect bounds{ink.x, ink.y, ink.width, ink.height};
@@ -256,7 +217,6 @@ void serially(std::size_t count, const std::function<void(std::size_t)>& part) {
 void limitFonts() {
     constexpr int kMostTexts = 30;
     if (textsSet() <= kMostTexts) return;
-    const std::lock_guard turn(lettering());
     pango_cairo_font_map_set_default(nullptr);
     textsSet() = 0;
 }
@@ -274,4 +234,41 @@ extern "C" void cairo_pattern_set_filter(cairo_pattern_t* pattern, cairo_filter_
     static const auto real =
         reinterpret_cast<decltype(&cairo_pattern_set_filter)>(dlsym(RTLD_NEXT, "cairo_pattern_set_filter"));
     real(pattern, filter == CAIRO_FILTER_BEST ? CAIRO_FILTER_BILINEAR : filter);
+}
+
+// cairo opens each font file when a glyph is wanted, and keeps ten open. Opening an eleventh closes one that
+// another thread may be drawing with that moment, and the game crashes inside cairo's glyph code. The
+// game's lettering uses more faces than ten, on four threads. So every face that the fonts ask for is
+// opened here, once, and handed to cairo open: cairo never closes a face that it was given.
+extern "C" cairo_font_face_t* cairo_ft_font_face_create_for_pattern(FcPattern* pattern) {
+    static const auto real = reinterpret_cast<decltype(&cairo_ft_font_face_create_for_pattern)>(
+        dlsym(RTLD_NEXT, "cairo_ft_font_face_create_for_pattern"));
+    static std::mutex mutex;
+    static FT_Library library = nullptr;
+    static std::map<std::pair<std::string, int>, FT_Face> faces;
+
+    FT_Face given = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetFTFace(pattern, FC_FT_FACE, 0, &given) == FcResultMatch ||
+        FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch)
+        return real(pattern);
+    FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+
+    FT_Face face = nullptr;
+    {
+        const std::lock_guard guard(mutex);
+        if (library == nullptr && FT_Init_FreeType(&library) != 0) return real(pattern);
+        FT_Face& kept = faces[{reinterpret_cast<const char*>(file), index}];
+        if (kept == nullptr && FT_New_Face(library, reinterpret_cast<const char*>(file), index, &kept) != 0)
+            kept = nullptr;
+        face = kept;
+    }
+    if (face == nullptr) return real(pattern);
+
+    FcPattern* const withFace = FcPatternDuplicate(pattern);
+    FcPatternAddFTFace(withFace, FC_FT_FACE, face);
+    cairo_font_face_t* const made = real(withFace);
+    FcPatternDestroy(withFace);
+    return made;
 }

@@ -116,14 +116,7 @@ std::deque<Workers::Job>* Workers::firstQueue() {
     return found == queues_.end() ? nullptr : found;
 }
 
-namespace {
-thread_local bool aWorker = false;
-}  // namespace
-
-bool onAWorker() { return aWorker; }
-
 void Workers::work(const std::stop_token& stop) {
-    aWorker = true;
     Hand hand;
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [&] { return firstQueue() != nullptr; }) && !stop.stop_requested()) {

@@ -11,9 +11,6 @@
 
 namespace plumwick {
 
-/// Whether this thread is one of any workers'.
-bool onAWorker();
-
 /// A few threads that take the most urgent job first, and sleep when there is none.
 /// They start with the first job. A job's error is dropped: whoever needs its result meets the error again.
 class Workers {

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/draw/workers.h"
 
@@ -45,6 +48,15 @@ std::uint32_t pixelAt(const Bitmap& bitmap, int x, int y) {
     return value;
 }
 
+bool paintedAnywhere(const Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if (pixelAt(bitmap, x, y) != 0) return true;
+        }
+    }
+    return false;
+}
+
 // A room-sized picture is drawn in bands by several threads; each band must land on its own rows.
 TEST(Rasterise, ALargeRegionDrawnInBandsIsOnePicture) {
     const Drawing stripes{.source = "stripes.svg",
@@ -69,6 +81,38 @@ TEST(Rasterise, ALargeRegionDrawnInBandsIsOnePicture) {
     }
     for (int y = 50 - 37; y < 650 - 37; ++y) ASSERT_EQ(pixelAt(picture, 1000 - 20, y), 0xFF00FF00U) << y;
     EXPECT_EQ(pixelAt(picture, 1146, 658), 0xFFFF0000U);
+}
+
+// The game letters in more faces than cairo keeps open, on several threads at once. This crashed within a
+// tenth of a second before each face was opened once and given to cairo.
+TEST(Rasterise, LettersInManyFacesOnManyThreadsAtOnce) {
+    constexpr int kThreads = 6;
+    constexpr int kPictures = 120;
+    const std::vector<std::string> families = {"Inter", "Inter Display", "Vollkorn", "DSEG7 Classic",
+                                               "DSEG14 Modern Mini"};
+    std::atomic<int> lettered = 0;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int picture = 0; picture < kPictures; ++picture) {
+                std::string markup;
+                for (int line = 0; line < 4; ++line) {
+                    const int pick = thread * 7 + picture * 3 + line;
+                    markup += "<text x=\"4\" y=\"" + std::to_string(24 + line * 24) + "\" font-family=\"" +
+                              families[pick % families.size()] + "\" font-weight=\"" +
+                              std::to_string(100 * (1 + pick % 9)) + "\" font-style=\"" +
+                              (pick % 2 == 0 ? "normal" : "italic") + "\" font-size=\"" +
+                              std::to_string(10 + pick % 17) + "\">Plumwick 1234</text>";
+                }
+                const Drawing words{.source = "words.svg", .markup = markup};
+                const Bitmap bitmap = rasterise(words, "", {}, {0, 0, 160, 100});
+                if (paintedAnywhere(bitmap)) ++lettered;
+                limitFonts();
+            }
+        });
+    }
+    threads.clear();
+    EXPECT_EQ(lettered, kThreads * kPictures);
 }
 
 TEST(Workers, DoEveryPartOnceTogetherAndPassOnAnError) {
