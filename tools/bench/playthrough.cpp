@@ -134,7 +134,7 @@ void Playthrough::finishFrame(Kind kind, Clock::time_point begun) {
     }
     if (mode_ == Mode::Cold && !figures_.cold.contains(view_) && !stage_.tweens().running())
         figures_.cold[view_] = screen_.drawCold();
-    if (mode_ == Mode::Cold || mode_ == Mode::Untimed) return;
+    if (mode_ == Mode::Cold || !sampling_) return;
     const int level = driver_.level() ? static_cast<int>(game_.field("lev").value_or(0)) : 0;
     figures_.samples.push_back({level, kind, view_, time});
     if (time > kFramePeriod) std::cerr << "slow: " << time.count() << " ms on " << view_ << "\n";

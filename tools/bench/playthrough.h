@@ -18,7 +18,6 @@ public:
     enum class Mode {
         Timed,    ///< takes samples, and really waits half a second after each change of view
         Hurried,  ///< the same, but cuts that short once nothing is left to draw ahead
-        Untimed,  ///< as hurried, without samples
         Cold,     ///< draws each view once, from its SVG
     };
 
@@ -26,7 +25,8 @@ public:
 
     /// From the title through these levels, and back to the title.
     void playRound(const std::vector<int>& levels);
-    void stopSampling() { mode_ = Mode::Untimed; }
+    /// The pace stays, so that a second round is played as the first was and its memory compares.
+    void stopSampling() { sampling_ = false; }
     /// What has been measured since the last call.
     Figures take() { return std::exchange(figures_, {}); }
 
@@ -42,6 +42,7 @@ private:
     std::string view() const;
 
     Mode mode_;
+    bool sampling_ = true;
     ArtLibrary art_{folderReader(PLUMWICK_ART_DIR)};
     TemporaryFolder saves_;
     Driver driver_;
