@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/art/art_library.h"
+#include "platform/art/ink_book.h"
 #include "platform/draw/rasteriser.h"
 #include "tool_main.h"
 
@@ -18,16 +19,6 @@ namespace plumwick {
 namespace {
 
 namespace fs = std::filesystem;
-
-void collect(const Symbol& symbol, std::map<std::uint64_t, std::shared_ptr<const Drawing>>& drawings,
-             std::set<const Symbol*>& seen) {
-    if (!seen.insert(&symbol).second) return;
-    for (const Layer& layer : symbol.layers) {
-        if (layer.drawing && !layer.drawing->textAt)
-            drawings.emplace(InkBook::keyOf(*layer.drawing), layer.drawing);
-        if (layer.symbol) collect(*layer.symbol, drawings, seen);
-    }
-}
 
 // Every file as a whole, and every element in it that has an id, as code may ask for either.
 std::vector<std::string> symbolNames(const fs::path& folder) {
@@ -52,13 +43,16 @@ std::vector<std::string> symbolNames(const fs::path& folder) {
 int run(std::span<char*> arguments) {
     const fs::path folder = arguments.empty() ? fs::path(PLUMWICK_ART_DIR) : fs::path(arguments[0]);
     std::map<std::uint64_t, std::shared_ptr<const Drawing>> drawings;
-    std::set<const Symbol*> seen;
+    std::set<const Drawing*> seen;
     std::vector<std::shared_ptr<const Symbol>> kept;  // so that no symbol's address is reused
     ArtLibrary art(folderReader(folder));
     for (const std::string& name : symbolNames(folder)) {
         try {
             kept.push_back(art.symbol(name));
-            collect(*kept.back(), drawings, seen);
+            for (const auto& drawing : drawingsIn(*kept.back())) {
+                if (!drawing->textAt && seen.insert(drawing.get()).second)
+                    drawings.emplace(InkBook::keyOf(*drawing), drawing);
+            }
         } catch (const StageError&) {
             // not a picture: a gradient, a filter, a path that only others use
         }

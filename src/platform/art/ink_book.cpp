@@ -6,10 +6,20 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace plumwick {
 namespace {
+
+void collect(const Symbol& symbol, std::vector<std::shared_ptr<const Drawing>>& drawings,
+             std::set<const Symbol*>& seen) {
+    if (!seen.insert(&symbol).second) return;
+    for (const Layer& layer : symbol.layers) {
+        if (layer.drawing) drawings.push_back(layer.drawing);
+        if (layer.symbol) collect(*layer.symbol, drawings, seen);
+    }
+}
 
 // FNV-1a: the same key on every machine and with every compiler, unlike std::hash.
 class Key {
@@ -134,6 +144,13 @@ std::string InkBook::lineFor(const Drawing& drawing, const Rect& ink) {
     std::to_chars(key.data(), key.data() + key.size(), keyOf(drawing), 16);
     return std::string(key.data()) + ' ' + written(ink.x) + ' ' + written(ink.y) + ' ' + written(ink.width) +
            ' ' + written(ink.height);
+}
+
+std::vector<std::shared_ptr<const Drawing>> drawingsIn(const Symbol& symbol) {
+    std::vector<std::shared_ptr<const Drawing>> drawings;
+    std::set<const Symbol*> seen;
+    collect(symbol, drawings, seen);
+    return drawings;
 }
 
 }  // namespace plumwick

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "stage/symbol.h"
 
@@ -32,5 +33,8 @@ private:
 
     std::unordered_map<std::uint64_t, Rect> ink_;
 };
+
+/// Every drawing in a symbol and in the symbols that it holds, each symbol once: what a book must measure.
+std::vector<std::shared_ptr<const Drawing>> drawingsIn(const Symbol& symbol);
 
 }  // namespace plumwick

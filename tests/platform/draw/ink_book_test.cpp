@@ -13,17 +13,8 @@ bool covers(const Rect& outer, const Rect& inner) {
            outer.bottom() >= inner.bottom();
 }
 
-void collect(const Symbol& symbol, std::vector<std::shared_ptr<const Drawing>>& drawings) {
-    for (const Layer& layer : symbol.layers) {
-        if (layer.drawing) drawings.push_back(layer.drawing);
-        if (layer.symbol) collect(*layer.symbol, drawings);
-    }
-}
-
 std::vector<std::shared_ptr<const Drawing>> drawingsOf(ArtSource& art, const std::string& name) {
-    std::vector<std::shared_ptr<const Drawing>> drawings;
-    collect(*art.symbol(name), drawings);
-    return drawings;
+    return drawingsIn(*art.symbol(name));
 }
 
 // Two pictures that clip with the same shapes, but each shape on the other side.
