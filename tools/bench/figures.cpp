@@ -61,6 +61,8 @@ double statusMiB(const std::string& field) {
 }  // namespace
 
 double peakResidentMiB() { return statusMiB("VmHWM:"); }
+// Linux starts the peak again from what is resident now.
+void restartPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 double residentMiB() { return statusMiB("VmRSS:"); }
 
 void report(const std::string& size, const Figures& figures) {

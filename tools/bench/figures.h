@@ -28,12 +28,13 @@ struct Sample {
 struct Figures {
     std::vector<Sample> samples;
     std::map<std::string, Milliseconds> cold;  ///< by view
-    std::vector<double> peakMiB;               ///< after each round
+    std::vector<double> peakMiB;               ///< of each round
     std::vector<double> endMiB;                ///< what is resident at the end of each round
 };
 
-/// The most memory that this process has had resident.
+/// The most memory that this process has had resident since it began, or since `restartPeak`.
 double peakResidentMiB();
+void restartPeak();
 /// The memory that this process has resident now.
 double residentMiB();
 

@@ -53,6 +53,7 @@ Figures playTwoRounds(int width, int height, const Options& options) {
     figures.peakMiB.push_back(peakResidentMiB());
     figures.endMiB.push_back(residentMiB());
     game.stopSampling();
+    restartPeak();
     game.playRound(options.levels);
     figures.peakMiB.push_back(peakResidentMiB());
     figures.endMiB.push_back(residentMiB());
