@@ -44,7 +44,7 @@ int run(std::span<char*> arguments) {
     const fs::path folder = arguments.empty() ? fs::path(PLUMWICK_ART_DIR) : fs::path(arguments[0]);
     std::map<std::uint64_t, std::shared_ptr<const Drawing>> drawings;
     std::set<const Drawing*> seen;
-    std::vector<std::shared_ptr<const Symbol>> kept;  // so that no symbol's address is reused
+    std::vector<std::shared_ptr<const Symbol>> kept;  // so that no drawing's address is reused
     ArtLibrary art(folderReader(folder));
     for (const std::string& name : symbolNames(folder)) {
         try {
