@@ -1,5 +1,6 @@
 // Plays the walkthroughs with drawing on, and prints how long the player waits. See docs/drawing.md.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,16 +69,28 @@ void measure(int width, int height, const Options& options) {
     report(std::to_string(width) + "x" + std::to_string(height), figures);
 }
 
-// Each size gets a process of its own, so that its memory is its own. A single one stays, for profilers.
-int run(const Options& options) {
+// Each size gets a process of its own, started afresh as the game is, so that its memory is its own and
+// holds what the libraries touch as they load. A forked copy would leave those pages out. A single size
+// runs here, for profilers.
+int run(const Options& options, const std::vector<std::string>& given) {
+    if (options.sizes.size() == 1) {
+        const auto [width, height] = options.sizes.front();
+        measure(width, height, options);
+        return 0;
+    }
     for (const auto& [width, height] : options.sizes) {
-        const pid_t child = options.sizes.size() > 1 ? fork() : 0;
-        if (child == 0) {
-            measure(width, height, options);
-            return 0;
-        }
+        std::vector<std::string> words{"/proc/self/exe"};
+        std::ranges::copy_if(given, std::back_inserter(words),
+                             [](const std::string& word) { return !word.starts_with("--size="); });
+        words.push_back("--size=" + std::to_string(width) + "x" + std::to_string(height));
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
         int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) return 1;
+        if (posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), environ) != 0 ||
+            waitpid(child, &status, 0) < 0 || status != 0)
+            return 1;
     }
     return 0;
 }
@@ -87,9 +100,10 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     plumwick::keepHeapsSmall();
+    const std::vector<std::string> given(argv + 1, argv + argc);  // for the processes of each size
     // The benchmark library takes its own options out first.
     benchmark::Initialize(&argc, argv);
-    return plumwick::runTool("bench", argc, argv, [](std::span<char*> arguments) {
-        return plumwick::bench::run(plumwick::bench::optionsFrom(arguments));
+    return plumwick::runTool("bench", argc, argv, [&given](std::span<char*> arguments) {
+        return plumwick::bench::run(plumwick::bench::optionsFrom(arguments), given);
     });
 }
