@@ -14,6 +14,10 @@ constexpr double kLargestWholePiece = 1.1;
 constexpr double kLongestSide = 32767;
 /// Counted for each piece, so that a clock's ever new texts are forgotten too.
 constexpr std::size_t kBytesOfAnEntry = 512;
+/// Guesses wait while this many screens' worth of bitmaps are being drawn. Each one drawn at once holds
+/// its bitmap and its packed tiles together for a moment, and several at once made the game's peak.
+constexpr double kScreensDrawnAhead = 2;
+constexpr std::size_t kBytesOfAPixel = 4;
 
 std::size_t budgetFor(double screenPixels) {
     return static_cast<std::size_t>(screenPixels * kBudgetPerScreenPixel);
@@ -86,10 +90,14 @@ RasterCache::Match RasterCache::match(const Placement& placement, std::uint64_t 
     return {best->raster};
 }
 
-RasterCache::RasterPtr RasterCache::make(const Placement& placement, const Spread& spread) {
+RasterCache::RasterPtr RasterCache::make(const Placement& placement, const Spread& spread, Haste haste) {
     Lock lock(mutex_);
     for (;; finished_.wait(lock)) {
         if (const Match found = match(placement); found.exact) return found.raster;
+        if (haste == Haste::Now && waiting_.erase(placement.piece)) {  // the guess's turn is ours now
+            finished_.notify_all();
+            break;
+        }
         if (busy_.insert(placement.piece).second) break;
     }
     const auto release = [&] {
@@ -98,18 +106,25 @@ RasterCache::RasterPtr RasterCache::make(const Placement& placement, const Sprea
         finished_.notify_all();
     };
     try {
-        RasterPtr raster = draw(placement, lock, spread);
+        const std::optional<RasterPtr> raster = draw(placement, lock, spread, haste);
+        if (!raster) return nullptr;  // the frame that took the piece over releases it
         release();
-        trim(raster.get());
-        return raster;
+        trim(raster->get());
+        return *raster;
     } catch (...) {
         release();
         throw;
     }
 }
 
+bool RasterCache::roomToDraw(std::size_t bytes) const {
+    const auto most = static_cast<std::size_t>(kScreensDrawnAhead * screenPixels_) * kBytesOfAPixel;
+    return drawing_ == 0 || drawing_ + bytes <= most;
+}
+
 // The slow steps run without the lock. The entry is safe meanwhile, because `trim` spares busy pieces.
-RasterCache::RasterPtr RasterCache::draw(const Placement& placement, Lock& lock, const Spread& spread) {
+std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placement, Lock& lock,
+                                                        const Spread& spread, Haste haste) {
     const Piece& piece = placement.piece;
     if (!entries_.contains(piece)) {
         lock.unlock();
@@ -119,12 +134,28 @@ RasterCache::RasterPtr RasterCache::draw(const Placement& placement, Lock& lock,
         bytes_ += kBytesOfAnEntry;
     }
     Entry& entry = entries_[piece];
-    if (placement.wanted(entry.ink).empty()) return nullptr;
+    if (placement.wanted(entry.ink).empty()) return RasterPtr{};
 
     const Rect region = regionFor(placement, entry);
+    const auto bytes = static_cast<std::size_t>(areaOf(region)) * kBytesOfAPixel;
+    if (haste == Haste::Ahead) {
+        waiting_.insert(piece);
+        finished_.notify_all();  // a frame may be waiting for the piece, and may now take it over
+        finished_.wait(lock, [&] { return !waiting_.contains(piece) || roomToDraw(bytes); });
+        if (!waiting_.erase(piece)) return std::nullopt;
+    }
+    drawing_ += bytes;
     lock.unlock();
-    auto raster = std::make_shared<const Raster>(piece, placement.linear(), region, spread);
+    RasterPtr raster;
+    try {
+        raster = std::make_shared<const Raster>(piece, placement.linear(), region, spread);
+    } catch (...) {
+        lock.lock();
+        drawing_ -= bytes;
+        throw;
+    }
     lock.lock();
+    drawing_ -= bytes;
     entry.used = ++clock_;
     entry.slots.push_back({raster, clock_});
     bytes_ += raster->bytes();

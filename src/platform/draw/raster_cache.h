@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "platform/draw/raster.h"
@@ -27,9 +28,14 @@ public:
     void newFrame();
     /// For the frame, and never waits.
     Match find(const Placement& placement);
-    /// The exact raster, made now if need be; null if nothing of the piece is seen. `spread` may share
-    /// the drawing out among threads.
-    RasterPtr make(const Placement& placement, const Spread& spread = serially);
+    /// How soon a raster is wanted.
+    enum class Haste {
+        Now,    ///< a frame waits for it
+        Ahead,  ///< a guess: it waits while others are drawing a few screens' worth, and gives way to a frame
+    };
+    /// The exact raster, made now if need be; null if nothing of the piece is seen, or if a guess gave the
+    /// piece up to a frame. `spread` may share the drawing out among threads.
+    RasterPtr make(const Placement& placement, const Spread& spread = serially, Haste haste = Haste::Now);
 
     /// Drops the rasters of drawings that nobody else holds any more, such as those of a level long left.
     void forgetOrphans();
@@ -55,7 +61,10 @@ private:
 
     /// A frame's finding, unless `frame` is 0, marks what it found as on screen.
     Match match(const Placement& placement, std::uint64_t frame = 0);
-    RasterPtr draw(const Placement& placement, Lock& lock, const Spread& spread);
+    /// Empty if a frame took the piece over while the guess waited.
+    std::optional<RasterPtr> draw(const Placement& placement, Lock& lock, const Spread& spread, Haste haste);
+    /// Whether a guess of this many bytes may begin drawing.
+    bool roomToDraw(std::size_t bytes) const;
     Rect regionFor(const Placement& placement, const Entry& entry) const;
     bool onScreen(std::uint64_t shown) const;
     void trim(const Raster* made);
@@ -64,6 +73,8 @@ private:
     std::condition_variable finished_;
     std::map<Piece, Entry> entries_;
     std::set<Piece> busy_;
+    std::set<Piece> waiting_;  ///< busy, but only with guesses that wait for room to draw
+    std::size_t drawing_ = 0;  ///< the bitmaps being drawn, in bytes
     double screenPixels_ = areaOf(kStageArea);
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;

@@ -10,6 +10,7 @@ namespace plumwick {
 namespace {
 
 using Urgency = Workers::Urgency;
+using Haste = RasterCache::Haste;
 
 /// A bitmap that is stretched or shrunk by more than this looks soft, or shimmers.
 constexpr double kTolerableStrain = 2;
@@ -116,7 +117,7 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     const auto guess = [this, allowance](Urgency urgency, const std::vector<Placement>& placements) {
         for (const Placement& placement : placements) {
             workers_.add(urgency, [this, allowance, placement] {
-                if (!allowance->spent()) allowance->charge(cache_.make(placement));
+                if (!allowance->spent()) allowance->charge(cache_.make(placement, serially, Haste::Ahead));
             });
         }
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace plumwick {
 namespace {
 
@@ -15,6 +17,12 @@ Piece noise() {
 }
 
 Placement at(const Piece& piece, double scale) { return {piece, Matrix::scaling(scale, scale), kStageArea}; }
+
+Piece square() {
+    return {std::make_shared<const Drawing>(Drawing{
+                .source = "square.svg", .markup = R"svg(<rect width="300" height="300" fill="#c33"/>)svg"}),
+            ""};
+}
 
 TEST(RasterCache, DrawingAheadPushesOutWhatWasSeenLongAgoButNotWhatIsOnScreen) {
     RasterCache cache;
@@ -34,6 +42,48 @@ TEST(RasterCache, DrawingAheadPushesOutWhatWasSeenLongAgoButNotWhatIsOnScreen) {
     EXPECT_LE(cache.bytes(), cache.budget());
     EXPECT_TRUE(cache.find(at(shown, 1)).exact);
     EXPECT_FALSE(cache.find(at(seenBefore, 1)).exact);
+}
+
+// At this scale a square fills a little more than a screen, so two of them are more than may be drawn
+// ahead at once.
+TEST(RasterCache, AGuessWaitsWhileScreensAreDrawnAndGivesWayToAFrame) {
+    using namespace std::chrono_literals;
+    constexpr double kScreenful = 3.41;
+    RasterCache cache;
+    std::promise<void> begun;
+    std::once_flag once;
+    std::promise<void> allowed;
+    const std::shared_future<void> go = allowed.get_future().share();
+    const Spread heldUp = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
+        std::call_once(once, [&] { begun.set_value(); });
+        go.wait();
+        serially(count, part);
+    };
+    const Piece drawnByAFrame = square();
+    auto frame =
+        std::async(std::launch::async, [&] { return cache.make(at(drawnByAFrame, kScreenful), heldUp); });
+    begun.get_future().wait();
+
+    const Piece givenUp = square();
+    const Piece waitedFor = square();
+    const auto guess = [&](const Piece& piece) {
+        return std::async(std::launch::async, [&cache, piece] {
+            return cache.make(at(piece, kScreenful), serially, RasterCache::Haste::Ahead);
+        });
+    };
+    auto giving = guess(givenUp);
+    auto waiting = guess(waitedFor);
+    EXPECT_EQ(giving.wait_for(300ms), std::future_status::timeout) << "a guess waits while a frame draws";
+
+    const RasterCache::RasterPtr wanted = cache.make(at(givenUp, kScreenful));
+    EXPECT_TRUE(wanted) << "a frame takes over the piece that a guess waits to draw";
+    EXPECT_EQ(giving.get(), nullptr);
+    EXPECT_EQ(waiting.wait_for(100ms), std::future_status::timeout);
+
+    allowed.set_value();
+    EXPECT_TRUE(frame.get());
+    EXPECT_TRUE(waiting.get()) << "once the frames are drawn, the guess is too";
+    EXPECT_TRUE(cache.find(at(givenUp, kScreenful)).exact);
 }
 
 }  // namespace
