@@ -20,56 +20,51 @@ constexpr int kLongestNapMs = 1000;
 /// The download library, opened when the first level is fetched. It brings a dozen libraries with it, for
 /// encryption and logins among others, and loading them all would cost every game 4 MiB that most players
 /// never use.
-struct Curl {
+class Curl {
+public:
     /// Throws PackageError if the library is missing or will not start.
     static const Curl& library() {
         static const Curl curl;
-        if (!curl.started) throw PackageError("cannot start a download");
+        if (!curl.started_) throw PackageError("cannot start a download");
         return curl;
     }
 
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_poll) multiPoll = nullptr;
-    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    bool started = false;
-
 private:
     // Kept open until the game ends: its handles may be in use on any download's thread.
-    Curl() {
-        void* const handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) return;
-        bool found = true;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-            found = found && function;
-        };
-        decltype(&curl_global_init) globalInit = nullptr;
-        find(globalInit, "curl_global_init");
-        find(easyInit, "curl_easy_init");
-        find(easyCleanup, "curl_easy_cleanup");
-        find(easySetopt, "curl_easy_setopt");
-        find(easyGetinfo, "curl_easy_getinfo");
-        find(easyStrerror, "curl_easy_strerror");
-        find(multiInit, "curl_multi_init");
-        find(multiCleanup, "curl_multi_cleanup");
-        find(multiAddHandle, "curl_multi_add_handle");
-        find(multiRemoveHandle, "curl_multi_remove_handle");
-        find(multiPerform, "curl_multi_perform");
-        find(multiPoll, "curl_multi_poll");
-        find(multiWakeup, "curl_multi_wakeup");
-        find(multiInfoRead, "curl_multi_info_read");
-        started = found && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    void* handle_ = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    bool found_ = handle_ != nullptr;
+
+    /// The library's function of that name, which is null if it is missing.
+    template <class Function>
+    Function* find(const char* name) {
+        auto* const function = handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
+        found_ = found_ && function;
+        return function;
     }
+
+public:
+    decltype(&curl_easy_init) easyInit = find<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easySetopt = find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetinfo = find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyStrerror = find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_multi_init) multiInit = find<decltype(curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_cleanup) multiCleanup = find<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multiAddHandle =
+        find<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle =
+        find<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multiPerform = find<decltype(curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_poll) multiPoll = find<decltype(curl_multi_poll)>("curl_multi_poll");
+    decltype(&curl_multi_wakeup) multiWakeup = find<decltype(curl_multi_wakeup)>("curl_multi_wakeup");
+    decltype(&curl_multi_info_read) multiInfoRead =
+        find<decltype(curl_multi_info_read)>("curl_multi_info_read");
+
+private:
+    decltype(&curl_global_init) globalInit_ = find<decltype(curl_global_init)>("curl_global_init");
+    bool started_ = found_ && globalInit_(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+
+    Curl() = default;
 };
 
 std::size_t append(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
