@@ -17,7 +17,6 @@ constexpr std::size_t kBytesOfAnEntry = 512;
 /// Guesses wait while this many screens' worth of bitmaps are being drawn. Each one drawn at once holds
 /// its bitmap and its packed tiles together for a moment, and several at once made the game's peak.
 constexpr double kScreensDrawnAhead = 2;
-constexpr std::size_t kBytesOfAPixel = 4;
 
 std::size_t budgetFor(double screenPixels) {
     return static_cast<std::size_t>(screenPixels * kBudgetPerScreenPixel);
@@ -117,9 +116,8 @@ RasterCache::RasterPtr RasterCache::make(const Placement& placement, const Sprea
     }
 }
 
-bool RasterCache::roomToDraw(std::size_t bytes) const {
-    const auto most = static_cast<std::size_t>(kScreensDrawnAhead * screenPixels_) * kBytesOfAPixel;
-    return drawing_ == 0 || drawing_ + bytes <= most;
+bool RasterCache::roomToDraw(double pixels) const {
+    return drawing_ == 0 || drawing_ + pixels <= kScreensDrawnAhead * screenPixels_;
 }
 
 // The slow steps run without the lock. The entry is safe meanwhile, because `trim` spares busy pieces.
@@ -137,25 +135,25 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     if (placement.wanted(entry.ink).empty()) return RasterPtr{};
 
     const Rect region = regionFor(placement, entry);
-    const auto bytes = static_cast<std::size_t>(areaOf(region)) * kBytesOfAPixel;
+    const double pixels = areaOf(region);
     if (haste == Haste::Ahead) {
         waiting_.insert(piece);
         finished_.notify_all();  // a frame may be waiting for the piece, and may now take it over
-        finished_.wait(lock, [&] { return !waiting_.contains(piece) || roomToDraw(bytes); });
+        finished_.wait(lock, [&] { return !waiting_.contains(piece) || roomToDraw(pixels); });
         if (!waiting_.erase(piece)) return std::nullopt;
     }
-    drawing_ += bytes;
+    drawing_ += pixels;
     lock.unlock();
     RasterPtr raster;
     try {
         raster = std::make_shared<const Raster>(piece, placement.linear(), region, spread);
     } catch (...) {
         lock.lock();
-        drawing_ -= bytes;
+        drawing_ -= pixels;
         throw;
     }
     lock.lock();
-    drawing_ -= bytes;
+    drawing_ -= pixels;
     entry.used = ++clock_;
     entry.slots.push_back({raster, clock_});
     bytes_ += raster->bytes();

@@ -63,8 +63,8 @@ private:
     Match match(const Placement& placement, std::uint64_t frame = 0);
     /// Empty if a frame took the piece over while the guess waited.
     std::optional<RasterPtr> draw(const Placement& placement, Lock& lock, const Spread& spread, Haste haste);
-    /// Whether a guess of this many bytes may begin drawing.
-    bool roomToDraw(std::size_t bytes) const;
+    /// Whether a guess of this many pixels may begin drawing.
+    bool roomToDraw(double pixels) const;
     Rect regionFor(const Placement& placement, const Entry& entry) const;
     bool onScreen(std::uint64_t shown) const;
     void trim(const Raster* made);
@@ -74,7 +74,7 @@ private:
     std::map<Piece, Entry> entries_;
     std::set<Piece> busy_;
     std::set<Piece> waiting_;  ///< busy, but only with guesses that wait for room to draw
-    std::size_t drawing_ = 0;  ///< the bitmaps being drawn, in bytes
+    double drawing_ = 0;       ///< the pixels of the bitmaps being drawn
     double screenPixels_ = areaOf(kStageArea);
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;
