@@ -2,7 +2,6 @@
 
 #define CURL_DISABLE_TYPECHECK  // its checks call the library by name, and it is reached through `Curl`
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <openssl/sha.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <cctype>
 
 #include "platform/packages/limits.h"
+#include "platform/packages/opened_library.h"
 
 namespace plumwick {
 namespace {
@@ -18,8 +18,7 @@ constexpr long kHttpOk = 200;
 constexpr int kLongestNapMs = 1000;
 
 /// The download library, opened when the first level is fetched. It brings a dozen libraries with it, for
-/// encryption and logins among others, and loading them all would cost every game 4 MiB that most players
-/// never use.
+/// encryption and logins among others, which would cost every game 4 MiB.
 class Curl {
 public:
     /// Throws PackageError if the library is missing or will not start.
@@ -30,16 +29,11 @@ public:
     }
 
 private:
-    // Kept open until the game ends: its handles may be in use on any download's thread.
-    void* handle_ = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    bool found_ = handle_ != nullptr;
+    OpenedLibrary opened_{"libcurl.so.4"};
 
-    /// The library's function of that name, which is null if it is missing.
     template <class Function>
     Function* find(const char* name) {
-        auto* const function = handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
-        found_ = found_ && function;
-        return function;
+        return opened_.find<Function>(name);
     }
 
 public:
@@ -62,7 +56,7 @@ public:
 
 private:
     decltype(&curl_global_init) globalInit_ = find<decltype(curl_global_init)>("curl_global_init");
-    bool started_ = found_ && globalInit_(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    bool started_ = opened_.found() && globalInit_(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 
     Curl() = default;
 };
@@ -115,8 +109,12 @@ std::string download(const std::string& url, const std::stop_token& stop) {
 }  // namespace
 
 std::string sha256Of(std::string_view bytes) {
+    // The encryption library's, which the download library loads anyway.
+    static OpenedLibrary crypto("libcrypto.so.3");
+    static const auto sha256 = crypto.find<decltype(SHA256)>("SHA256");
+    if (sha256 == nullptr) throw PackageError("cannot check a download");
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    sha256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     constexpr std::string_view digits = "0123456789abcdef";
     std::string hex;
     for (const unsigned byte : digest) hex += {digits[byte / 16], digits[byte % 16]};
