@@ -6,14 +6,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <fontconfig/fcfreetype.h>
+#include <hb.h>
 #include <librsvg/rsvg.h>
-#include <fcntl.h>
 #include <pango/pangocairo.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <locale>
@@ -243,53 +240,43 @@ extern "C" void cairo_pattern_set_filter(cairo_pattern_t* pattern, cairo_filter_
 
 namespace {
 
-// Read with pread, not through a mapping of the whole file as FreeType would: the lettering library maps
-// each font file too, and the pages of both mappings would count, 3.5 MiB over the game's faces. FreeType
-// keeps the few tables it needs in memory and reads each glyph when cairo wants it, which cairo caches.
-unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                           unsigned long count) {
-    if (count == 0) return offset > stream->size ? 1 : 0;  // a seek, which answers 0 when it may go there
-    unsigned long done = 0;
-    while (done < count) {
-        const ssize_t got = pread(stream->descriptor.value, buffer + done, count - done,
-                                  static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<unsigned long>(got);
-    }
-    return done;
+/// The whole of that font file, read once and kept until the game ends.
+hb_blob_t* keptFontFile(const char* file) {
+    static const auto real =
+        reinterpret_cast<decltype(&hb_blob_create_from_file)>(dlsym(RTLD_NEXT, "hb_blob_create_from_file"));
+    static std::mutex mutex;
+    static std::map<std::string, hb_blob_t*, std::less<>> files;
+    const std::lock_guard guard(mutex);
+    hb_blob_t*& kept = files[file];
+    if (kept == nullptr) kept = real(file);
+    return kept;
 }
 
-/// The face in that font file, which stays open until the game ends; null if it cannot be read.
-FT_Face openFontFace(FT_Library library, const char* file, int index) {
-    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
-        if (descriptor >= 0) close(descriptor);
-        return nullptr;
-    }
-    auto stream = std::make_unique<FT_StreamRec>();
-    stream->descriptor.value = descriptor;
-    stream->size = static_cast<unsigned long>(status.st_size);
-    stream->read = readFontFile;
-    FT_Open_Args args{};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = stream.get();
+/// A face read from the kept copy of its file; null if there is none.
+FT_Face faceIn(FT_Library library, hb_blob_t* file, int index) {
+    unsigned length = 0;
+    const char* const bytes = hb_blob_get_data(file, &length);
     FT_Face face = nullptr;
-    if (FT_Open_Face(library, &args, index, &face) != 0) {
-        close(descriptor);
+    if (length == 0 ||
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), length, index, &face) != 0)
         return nullptr;
-    }
-    stream.release();  // the face holds it now, and the face is never closed
     return face;
 }
 
 }  // namespace
 
+// The lettering library maps a font file for each thread that letters with it, and FreeType maps it once
+// more, and each mapping's pages count: up to five copies of each face in use. So each file is read once,
+// and both are given that copy.
+extern "C" hb_blob_t* hb_blob_create_from_file(const char* file) {
+    return hb_blob_reference(keptFontFile(file));
+}
+
 // cairo opens each font file when a glyph is wanted, and keeps ten open. Opening an eleventh closes one that
 // another thread may be drawing with that moment, and the game crashes inside cairo's glyph code. The
 // game's lettering uses more faces than ten, on four threads. So every face that the fonts ask for is
-// opened here, once, and handed to cairo open: cairo never closes a face that it was given.
+// opened here, once, from the kept copy of its file, and handed to cairo open: cairo never closes a face
+// that it was given.
 extern "C" cairo_font_face_t* cairo_ft_font_face_create_for_pattern(FcPattern* pattern) {
     static const auto real = reinterpret_cast<decltype(&cairo_ft_font_face_create_for_pattern)>(
         dlsym(RTLD_NEXT, "cairo_ft_font_face_create_for_pattern"));
@@ -310,7 +297,7 @@ extern "C" cairo_font_face_t* cairo_ft_font_face_create_for_pattern(FcPattern* p
         const std::lock_guard guard(mutex);
         if (library == nullptr && FT_Init_FreeType(&library) != 0) return real(pattern);
         FT_Face& kept = faces[{reinterpret_cast<const char*>(file), index}];
-        if (kept == nullptr) kept = openFontFace(library, reinterpret_cast<const char*>(file), index);
+        if (kept == nullptr) kept = faceIn(library, keptFontFile(reinterpret_cast<const char*>(file)), index);
         face = kept;
     }
     if (face == nullptr) return real(pattern);

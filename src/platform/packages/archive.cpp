@@ -34,7 +34,8 @@ public:
     decltype(&zip_source_buffer_create) sourceBufferCreate =
         find<decltype(zip_source_buffer_create)>("zip_source_buffer_create");
     decltype(&zip_source_free) sourceFree = find<decltype(zip_source_free)>("zip_source_free");
-    decltype(&zip_open_from_source) openFromSource = find<decltype(zip_open_from_source)>("zip_open_from_source");
+    decltype(&zip_open_from_source) openFromSource =
+        find<decltype(zip_open_from_source)>("zip_open_from_source");
     decltype(&zip_discard) discard = find<decltype(zip_discard)>("zip_discard");
     decltype(&zip_get_num_entries) getNumEntries = find<decltype(zip_get_num_entries)>("zip_get_num_entries");
     decltype(&zip_get_name) getName = find<decltype(zip_get_name)>("zip_get_name");
