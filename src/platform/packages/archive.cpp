@@ -13,24 +13,15 @@ namespace {
 
 /// The zip library, opened when the first fetched level is unpacked. It brings the encryption library with
 /// it, which would cost every game 1.4 MiB.
-class Zip {
+class Zip : OpenedLibrary {
 public:
     /// Throws PackageError if the library is missing.
     static const Zip& library() {
         static const Zip zip;
-        if (!zip.opened_.found()) throw PackageError("cannot unpack a package");
+        if (!zip.found()) throw PackageError("cannot unpack a package");
         return zip;
     }
 
-private:
-    OpenedLibrary opened_{"libzip.so.4"};
-
-    template <class Function>
-    Function* find(const char* name) {
-        return opened_.find<Function>(name);
-    }
-
-public:
     decltype(&zip_source_buffer_create) sourceBufferCreate =
         find<decltype(zip_source_buffer_create)>("zip_source_buffer_create");
     decltype(&zip_source_free) sourceFree = find<decltype(zip_source_free)>("zip_source_free");
@@ -44,7 +35,7 @@ public:
     decltype(&zip_fclose) fclose = find<decltype(zip_fclose)>("zip_fclose");
 
 private:
-    Zip() = default;
+    Zip() : OpenedLibrary("libzip.so.4") {}
 };
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;

@@ -19,7 +19,7 @@ constexpr int kLongestNapMs = 1000;
 
 /// The download library, opened when the first level is fetched. It brings a dozen libraries with it, for
 /// encryption and logins among others, which would cost every game 4 MiB.
-class Curl {
+class Curl : OpenedLibrary {
 public:
     /// Throws PackageError if the library is missing or will not start.
     static const Curl& library() {
@@ -28,15 +28,6 @@ public:
         return curl;
     }
 
-private:
-    OpenedLibrary opened_{"libcurl.so.4"};
-
-    template <class Function>
-    Function* find(const char* name) {
-        return opened_.find<Function>(name);
-    }
-
-public:
     decltype(&curl_easy_init) easyInit = find<decltype(curl_easy_init)>("curl_easy_init");
     decltype(&curl_easy_cleanup) easyCleanup = find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
     decltype(&curl_easy_setopt) easySetopt = find<decltype(curl_easy_setopt)>("curl_easy_setopt");
@@ -56,9 +47,9 @@ public:
 
 private:
     decltype(&curl_global_init) globalInit_ = find<decltype(curl_global_init)>("curl_global_init");
-    bool started_ = opened_.found() && globalInit_(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    bool started_ = found() && globalInit_(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 
-    Curl() = default;
+    Curl() : OpenedLibrary("libcurl.so.4") {}
 };
 
 std::size_t append(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
