@@ -245,7 +245,9 @@ hb_blob_t* keptFontFile(const char* file) {
     static const auto real =
         reinterpret_cast<decltype(&hb_blob_create_from_file)>(dlsym(RTLD_NEXT, "hb_blob_create_from_file"));
     static std::mutex mutex;
-    static std::map<std::string, hb_blob_t*, std::less<>> files;
+    // Never destroyed, so that the files stay known to the leak checker, and to threads still lettering
+    // while the game ends.
+    static auto& files = *new std::map<std::string, hb_blob_t*, std::less<>>;
     const std::lock_guard guard(mutex);
     hb_blob_t*& kept = files[file];
     if (kept == nullptr) kept = real(file);
