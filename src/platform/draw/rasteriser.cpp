@@ -247,7 +247,7 @@ hb_blob_t* keptFontFile(const char* file) {
     static std::mutex mutex;
     // Never destroyed, so that the files stay known to the leak checker, and to threads still lettering
     // while the game ends.
-    static auto& files = *new std::map<std::string, hb_blob_t*, std::less<>>;
+    static auto& files = *new std::map<std::string, hb_blob_t*>;
     const std::lock_guard guard(mutex);
     hb_blob_t*& kept = files[file];
     if (kept == nullptr) kept = real(file);
