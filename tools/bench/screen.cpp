@@ -1,12 +1,20 @@
 #include "bench/screen.h"
 
 #include <algorithm>
+#include <iostream>
 #include <thread>
 
 namespace plumwick::bench {
 
+namespace {
+
+// As the game logs it, so that a run shows what the player would have missed.
+void logTrouble(const std::string& line) { std::cerr << "bench: " + line + "\n"; }
+
+}  // namespace
+
 Screen::Screen(const Stage& stage, int width, int height)
-    : stage_(stage), picture_(width, height, CAIRO_FORMAT_RGB24) {}
+    : stage_(stage), picture_(width, height, CAIRO_FORMAT_RGB24), renderer_(logTrouble) {}
 
 Clock::time_point Screen::draw() {
     drawn_ = stage_.revision();

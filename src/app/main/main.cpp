@@ -59,7 +59,8 @@ void play(Window::Mode mode) {
                   {.backKey = [&] { game.backKey(); },
                    .activate = [&] { game.activate(); },
                    .deactivate = [&] { game.deactivate(); },
-                   .poll = [&] { packages.poll(); }});
+                   .poll = [&] { packages.poll(); },
+                   .log = log});
     loop.run();
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw/rasteriser.h"
-
 namespace plumwick {
 namespace {
 
@@ -15,10 +13,11 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region, const Spread& spread)
+Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region, const Spread& spread,
+               const DrawingTrouble& trouble)
     : linear_(linear),
       region_(region),
-      tiles_(rasterise(*piece.first, piece.second, linear, region, spread), spread) {}
+      tiles_(rasteriseAnyway(*piece.first, piece.second, linear, region, spread, trouble), spread) {}
 
 bool Raster::fits(const Placement& placement, const Rect& ink) const {
     return sameScaleAndTurn(linear_, placement.toPixels) && holds(region_, placement.wanted(ink));

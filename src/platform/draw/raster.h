@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/draw/placement.h"
+#include "platform/draw/rasteriser.h"
 #include "platform/draw/tile.h"
 
 namespace plumwick {
@@ -11,8 +12,9 @@ namespace plumwick {
 /// memory has room for, and unpacking one is far quicker than drawing it.
 class Raster {
 public:
-    /// `spread` may share the drawing out among threads.
-    Raster(const Piece& piece, const Matrix& linear, const Rect& region, const Spread& spread = serially);
+    /// `spread` may share the drawing out among threads; `trouble` hears what could not be drawn as asked.
+    Raster(const Piece& piece, const Matrix& linear, const Rect& region, const Spread& spread = serially,
+           const DrawingTrouble& trouble = {});
 
     const Matrix& linear() const { return linear_; }
     /// What the pixels cover, counted from the drawing's origin.

@@ -126,7 +126,12 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     const Piece& piece = placement.piece;
     if (!entries_.contains(piece)) {
         lock.unlock();
-        const Rect ink = inkBounds(*piece.first, piece.second);
+        Rect ink;
+        try {
+            ink = inkBounds(*piece.first, piece.second);
+        } catch (const StageError& error) {
+            tell(*piece.first, std::string(error.what()) + ", so it is left out");
+        }
         lock.lock();
         entries_[piece] = {.ink = ink, .used = ++clock_};
         bytes_ += kBytesOfAnEntry;
@@ -146,7 +151,8 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     lock.unlock();
     RasterPtr raster;
     try {
-        raster = std::make_shared<const Raster>(piece, placement.linear(), region, spread);
+        raster = std::make_shared<const Raster>(piece, placement.linear(), region, spread,
+                                                [&](const std::string& line) { tell(*piece.first, line); });
     } catch (...) {
         lock.lock();
         drawing_ -= pixels;
@@ -222,6 +228,12 @@ void RasterCache::trim(const Raster* made) {
     std::erase_if(entries_, [&](const auto& item) {
         return item.second.used <= stale && !spared(item.first, item.second);
     });
+}
+
+// A piece that cannot be drawn would be tried again in every frame that shows it.
+void RasterCache::tell(const Drawing& drawing, const std::string& line) {
+    const std::lock_guard lock(toldMutex_);
+    if (log_ && told_.insert(drawing.source).second) log_(line);
 }
 
 }  // namespace plumwick

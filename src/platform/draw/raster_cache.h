@@ -22,6 +22,9 @@ public:
         bool busy = false;   ///< some thread is drawing the piece
     };
 
+    /// `log` hears, once for each drawing, of one that could not be drawn as asked.
+    explicit RasterCache(DrawingTrouble log = {}) : log_(std::move(log)) {}
+
     /// The budget grows with the screen.
     void fitTo(const Rect& screen);
     /// A new frame begins: what it finds stays, until the frame after next, whatever the budget says.
@@ -68,7 +71,11 @@ private:
     Rect regionFor(const Placement& placement, const Entry& entry) const;
     bool onScreen(std::uint64_t shown) const;
     void trim(const Raster* made);
+    void tell(const Drawing& drawing, const std::string& line);
 
+    DrawingTrouble log_;
+    std::mutex toldMutex_;
+    std::set<std::string> told_;  ///< the drawings whose trouble has been logged
     mutable std::mutex mutex_;
     std::condition_variable finished_;
     std::map<Piece, Entry> entries_;

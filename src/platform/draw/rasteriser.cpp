@@ -11,12 +11,14 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <locale>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -212,6 +214,38 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
     return bitmap;
 }
 
+// librsvg draws a pattern's tile at the size shown, and cairo makes no bitmap longer than 32767 pixels: a
+// papered wall seen through level 10's camera on a large screen asks for more. Each halving is tried in
+// turn; the enlarged picture is soft, but the player sees the wall, and the game goes on.
+Bitmap rasteriseAnyway(const Drawing& drawing, std::string_view text, const Matrix& toPixels,
+                       const Rect& region, const Spread& spread, const DrawingTrouble& trouble) {
+    constexpr double kMostShrinking = 64;
+    try {
+        return rasterise(drawing, text, toPixels, region, spread);
+    } catch (const StageError& error) {
+        trouble(std::string(error.what()) + ", so it is drawn smaller and enlarged");
+    }
+    Bitmap enlarged(static_cast<int>(region.width), static_cast<int>(region.height));
+    for (double shrinking = 2; shrinking <= kMostShrinking; shrinking *= 2) {
+        const Matrix smaller = Matrix::scaling(1 / shrinking, 1 / shrinking);
+        const Rect part = wholePixels(smaller.map(region));
+        try {
+            const Bitmap small = rasterise(drawing, text, smaller * toPixels, part, spread);
+            const Canvas canvas = canvasOn(enlarged);
+            cairo_translate(canvas.get(), -region.x, -region.y);
+            cairo_scale(canvas.get(), shrinking, shrinking);
+            cairo_set_source_surface(canvas.get(), small.surface(), part.x, part.y);
+            cairo_pattern_set_filter(cairo_get_source(canvas.get()), CAIRO_FILTER_BILINEAR);
+            cairo_paint(canvas.get());
+            return enlarged;
+        } catch (const StageError&) {
+            // smaller still
+        }
+    }
+    trouble("cannot draw " + drawing.source + " at any size, so it is left out");
+    return enlarged;
+}
+
 void serially(std::size_t count, const std::function<void(std::size_t)>& part) {
     for (std::size_t index = 0; index < count; ++index) part(index);
 }
@@ -310,3 +344,70 @@ extern "C" cairo_font_face_t* cairo_ft_font_face_create_for_pattern(FcPattern* p
     FcPatternDestroy(withFace);
     return made;
 }
+
+// A face that fails at one size fails at every size from then on, and the game's faces are shared by all
+// its lettering. Laying out a text that is scaled by S measures its letters at S times their size on
+// screen, so in a deep zoom on a large screen the lettering asked for sizes that FreeType cannot make,
+// and once a face had failed, every later text in it was refused. Such a size is never asked of a face
+// that letters: one face is kept for refusing it. Only that measure is lost, and it changes nothing that
+// is drawn.
+extern "C" cairo_scaled_font_t* cairo_scaled_font_create(cairo_font_face_t* face, const cairo_matrix_t* size,
+                                                         const cairo_matrix_t* ctm,
+                                                         const cairo_font_options_t* options) {
+    static const auto real =
+        reinterpret_cast<decltype(&cairo_scaled_font_create)>(dlsym(RTLD_NEXT, "cairo_scaled_font_create"));
+    // FreeType sizes no face beyond 65535 pixels to the em; a little is left for rounding.
+    constexpr double kLargestLettering = 60000;
+    cairo_matrix_t onScreen;
+    cairo_matrix_multiply(&onScreen, size, ctm);
+    const double largest =
+        std::max(std::hypot(onScreen.xx, onScreen.yx), std::hypot(onScreen.xy, onScreen.yy));
+    if (cairo_font_face_get_type(face) != CAIRO_FONT_TYPE_FT || !(largest > kLargestLettering))
+        return real(face, size, ctm, options);
+    static cairo_font_face_t* const refuser = [] {
+        FT_Library library = nullptr;
+        FT_Face face = nullptr;
+        FcPattern* const pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Inter"));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* const found = FcFontMatch(nullptr, pattern, &result);
+        FcChar8* file = nullptr;
+        if (found != nullptr && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
+            FT_Init_FreeType(&library) == 0)
+            face = faceIn(library, keptFontFile(reinterpret_cast<const char*>(file)), 0);
+        FcPatternDestroy(pattern);
+        if (found != nullptr) FcPatternDestroy(found);
+        return face != nullptr ? cairo_ft_font_face_create_for_ft_face(face, 0) : nullptr;
+    }();
+    return real(refuser != nullptr ? refuser : face, size, ctm, options);
+}
+
+namespace {
+
+// The lettering library warns in three lines of every measure that is refused so, although nothing drawn
+// is amiss, and a deep zoom measures in every frame; and at the largest sizes it complains of them too.
+// What cannot be drawn is logged by the game itself.
+GLogWriterOutput unlessARefusal(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
+    constexpr std::array<std::string_view, 4> kRefusals = {"failed to create cairo scaled font",
+                                                           "font_face status is", "scaled_font status is",
+                                                           "pango_font_description_set_size: assertion"};
+    std::string_view domain;
+    std::string_view message;
+    for (const GLogField& field : std::span(fields, count)) {
+        if (field.length >= 0) continue;  // a length of -1 marks a text
+        const std::string_view key = field.key;
+        if (key == "GLIB_DOMAIN") domain = static_cast<const char*>(field.value);
+        if (key == "MESSAGE") message = static_cast<const char*>(field.value);
+    }
+    const auto refusal = [&](std::string_view start) { return message.starts_with(start); };
+    if (domain == "Pango" && std::ranges::any_of(kRefusals, refusal)) return G_LOG_WRITER_HANDLED;
+    return g_log_writer_default(level, fields, count, nullptr);
+}
+
+const bool kRefusalsUnsaid = [] {
+    g_log_set_writer_func(unlessARefusal, nullptr, nullptr);
+    return true;
+}();
+
+}  // namespace

@@ -1,6 +1,8 @@
 // From vector markup to pixels. Any thread may call these.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/draw/bitmap.h"
@@ -18,6 +20,15 @@ Rect measuredInk(const Drawing& drawing, std::string_view text);
 /// out by `spread`.
 Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region,
                  const Spread& spread = serially);
+
+/// Hears what a drawing could not do.
+using DrawingTrouble = std::function<void(const std::string& line)>;
+
+/// `rasterise`, for the screen, where nothing may end the game: a drawing that cannot be drawn at this
+/// scale is drawn at a smaller one and enlarged, and one that cannot be drawn at all is left out.
+/// `trouble` hears why.
+Bitmap rasteriseAnyway(const Drawing& drawing, std::string_view text, const Matrix& toPixels,
+                       const Rect& region, const Spread& spread, const DrawingTrouble& trouble);
 
 /// A thread keeps every size and slant of lettering that it has met, some 10 MiB in the end. This gives them
 /// up once there are many, which makes the next text slow, so it is called between jobs and frames.

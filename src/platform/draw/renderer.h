@@ -9,6 +9,9 @@ namespace plumwick {
 /// screenshot come from here. The stage's art must outlive a renderer that has drawn ahead.
 class Renderer {
 public:
+    /// `log` hears, once for each drawing, of one that could not be drawn as asked.
+    explicit Renderer(DrawingTrouble log = {}) : cache_(std::move(log)) {}
+
     /// The sharp picture, however long it takes. Starts no thread.
     void draw(const Stage& stage, const Bitmap& target);
 

@@ -13,7 +13,8 @@ GameLoop::GameLoop(Window& window, Stage& stage, const Hooks& hooks)
               .release = [&stage](Point point) { stage.release(point); },
               .backKey = hooks.backKey,
               .activate = hooks.activate,
-              .deactivate = hooks.deactivate}) {}
+              .deactivate = hooks.deactivate}),
+      renderer_(hooks.log) {}
 
 void GameLoop::run() {
     while (running_) {

@@ -19,6 +19,8 @@ public:
         std::function<void()> deactivate;
         /// Called each time the loop wakes, to take in what other threads have finished.
         std::function<void()> poll;
+        /// Hears of art that could not be drawn as asked.
+        std::function<void(const std::string&)> log;
     };
 
     GameLoop(Window& window, Stage& stage, const Hooks& hooks);

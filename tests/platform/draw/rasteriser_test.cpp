@@ -115,6 +115,36 @@ TEST(Rasterise, LettersInManyFacesOnManyThreadsAtOnce) {
     EXPECT_EQ(lettered, kThreads * kPictures);
 }
 
+// Laying out a text scaled by S measures its letters at S times their size on screen, which FreeType
+// cannot do beyond a point. That failure once spoiled the face for every later text in it.
+TEST(Rasterise, LetteringTooLargeToMeasureSpoilsNoOtherLettering) {
+    const Drawing words{
+        .source = "sign.svg",
+        .markup = R"(<text y="30" font-family="Vollkorn" font-weight="700" font-size="32">TEA</text>)"};
+    for (const double scale : {30.0, 60.0, 300.0, 3000.0}) {
+        EXPECT_NO_THROW(rasterise(words, "", Matrix::scaling(scale, scale), {0, 0, 100, 100})) << scale;
+    }
+    const Bitmap sign = rasterise(words, "", {}, {0, 0, 80, 40});
+    EXPECT_TRUE(paintedAnywhere(sign));
+}
+
+// Built-in art comes measured, so what cannot be drawn at all is first met here.
+TEST(RasteriseAnyway, LeavesOutWhatCannotBeDrawnAtAnySize) {
+    const Drawing vast{
+        .source = "vast.svg",
+        .markup = R"svg(<pattern id="q" width="10000000" height="1000" patternUnits="userSpaceOnUse">
+                                         <rect width="9" height="1"/></pattern>
+                                       <rect width="100" height="100" fill="url(#q)"/>)svg",
+        .ink = Rect{0, 0, 100, 100}};
+    std::vector<std::string> told;
+    const Bitmap left = rasteriseAnyway(vast, "", {}, {0, 0, 100, 100}, serially,
+                                        [&](const std::string& line) { told.push_back(line); });
+    EXPECT_EQ(left.width(), 100);
+    EXPECT_FALSE(paintedAnywhere(left));
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_EQ(told[1], "cannot draw vast.svg at any size, so it is left out");
+}
+
 TEST(Workers, DoEveryPartOnceTogetherAndPassOnAnError) {
     Workers workers;
     std::vector<std::atomic<int>> done(50);

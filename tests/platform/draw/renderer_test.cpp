@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "support/inline_art.h"
@@ -39,6 +40,14 @@ const std::map<std::string, std::string> kArt{
     {"t/veil", R"(<rect x="-600" y="-400" width="1200" height="800" fill="#f00" fill-opacity=".5"/>)"},
     {"t/wall", R"(<path d="M0 0H1334V750H0ZM600 300v1h1v-1Z" fill="#00f"/>)"},
     {"t/clock", R"(<text data-name="time" y="100" font-size="90" fill="#f00">0</text>)"},
+    {"t/paper", R"svg(
+        <pattern id="p" width="40" height="1" patternUnits="userSpaceOnUse">
+          <rect width="20" height="1" fill="#f00"/><rect x="20" width="20" height="1" fill="#00f"/>
+        </pattern>
+        <rect width="100" height="100" fill="url(#p)"/>)svg"},
+    {"t/vast", R"svg(
+        <pattern id="q" width="10000000" height="1" patternUnits="userSpaceOnUse"><rect width="9" height="1"/></pattern>
+        <rect x="1200" width="100" height="100" fill="url(#q)"/>)svg"},
     {"t/noise", R"svg(
         <filter id="f"><feTurbulence baseFrequency=".9"/></filter>
         <rect width="300" height="300" filter="url(#f)"/>)svg"},
@@ -208,6 +217,27 @@ TEST_F(RendererTest, ATextFieldShowsItsLatestTextWhateverItHolds) {
     time.setText("<&>");
     renderer.draw(stage, screen);
     EXPECT_TRUE(screenIsWhatANewRendererDraws());
+}
+
+// A papered wall this close has a pattern tile longer than any bitmap can be, and a vast one has such a tile
+// at any size: neither may end the game, and each is told once, not in every frame.
+TEST_F(RendererTest, WhatCannotBeDrawnAsAskedIsDrawnSmallerOrLeftOutAndToldOnce) {
+    std::vector<std::string> told;
+    Renderer logging([&](const std::string& line) { told.push_back(line); });
+    Clip& paper = show("t/paper");
+    show("t/vast");
+    for (const double scale : {1000.0, 1001.0}) {
+        paper.set(&Pose::scaleX, scale);
+        paper.set(&Pose::scaleY, scale);
+        ASSERT_NO_THROW(logging.draw(stage, screen));
+        EXPECT_EQ(pixel(600, 300), kRed) << scale;
+    }
+    ASSERT_EQ(told.size(), 2U);
+    std::ranges::sort(told);
+    EXPECT_TRUE(told[0].starts_with("cannot draw t/paper.svg: ")) << told[0];
+    EXPECT_TRUE(told[0].ends_with(", so it is drawn smaller and enlarged")) << told[0];
+    EXPECT_TRUE(told[1].starts_with("cannot draw t/vast.svg")) << told[1];
+    EXPECT_TRUE(told[1].ends_with(" left out")) << told[1];
 }
 
 TEST_F(RendererTest, TheCachesStayBoundedAndWhatTheyDroppedIsDrawnAgain) {
