@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "platform/draw/raster_cache.h"
@@ -13,7 +14,9 @@ public:
     /// The raster to show for each piece of the scene that is in sight.
     using Rasters = std::map<const DrawnScene*, RasterCache::Match>;
 
-    void paint(const DrawnScene& scene, const Rasters& rasters, const Bitmap& target);
+    /// `spread` may paint bands of the screen's rows at once.
+    void paint(const DrawnScene& scene, const Rasters& rasters, const Bitmap& target,
+               const Spread& spread = serially);
 
 private:
     /// A blur is slow, and what glows seldom changes.
@@ -22,21 +25,29 @@ private:
         Bitmap picture;
         std::uint64_t frame;
     };
+    /// Some rows of the screen, and what painting them needs of its own.
+    struct Band {
+        Rect rows;
+        TileUnpacker unpacker;
+        std::optional<Bitmap> spare;  // the largest group's picture, for the next frame to paint over
+        std::uint64_t spareFrame = 0;
+    };
 
-    void paintParts(cairo_t* canvas, const DrawnScene& group);
-    void paintGroup(cairo_t* canvas, const DrawnScene& group);
-    Bitmap pictureOf(const DrawnScene& group, const Rect& area);
-    const Bitmap& glowingPictureOf(const DrawnScene& group, const Rect& area);
-    Bitmap blankBitmap(const Rect& area);
+    void paintParts(cairo_t* canvas, const DrawnScene& group, Band& band);
+    void paintGroup(cairo_t* canvas, const DrawnScene& group, Band& band);
+    Bitmap pictureOf(const DrawnScene& group, const Rect& area, Band& band);
+    void prepareGlows(const DrawnScene& group, Band& whole);
     Rect extent(const DrawnScene& part) const;
 
     const Rasters* rasters_ = nullptr;  // of the frame being painted
     double scale_ = 1;
     std::uint64_t frame_ = 0;
-    TileUnpacker unpacker_;
-    std::vector<Glowing> glowing_;
-    std::optional<Bitmap> spare_;  // the largest group's picture, for the next frame to paint over
-    std::uint64_t spareFrame_ = 0;
+    std::deque<Band> bands_;
+    std::deque<Glowing> glowing_;  // a deque, so that this frame's glows may point into it
+    /// This frame's picture of each glowing group, made before the bands are painted: a blur reaches across
+    /// their edges.
+    std::map<const DrawnScene*, const Bitmap*> glows_;
+    std::deque<Bitmap> softGlows_;  // of groups still on their way, made afresh each frame
 };
 
 }  // namespace plumwick

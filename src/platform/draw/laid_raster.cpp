@@ -43,11 +43,11 @@ bool Cover::hides(const Rect& pixels) const {
     return cairo_region_contains_rectangle(region_.get(), &box) == CAIRO_REGION_OVERLAP_IN;
 }
 
-LaidRaster::LaidRaster(const Placement& placement, const RasterCache::Match& match)
+LaidRaster::LaidRaster(const Placement& placement, const RasterCache::Match& match, const Rect& within)
     : raster_(match.raster.get()),
       exact_(match.exact),
       toScreen_(toScreen(placement, match)),
-      visible_(placement.visible) {}
+      visible_(placement.visible.intersected(within)) {}
 
 Rect LaidRaster::onScreen(const Rect& part) const {
     const Rect box = toScreen_.map(part);

@@ -15,10 +15,14 @@ private:
                                                                              cairo_region_destroy};
 };
 
+/// More pixels than any screen has.
+inline constexpr Rect kAnyScreen{0, 0, 1e9, 1e9};
+
 /// A raster as it lies on the screen: pixel on pixel, or stretched and turned as a stand-in.
 class LaidRaster {
 public:
-    LaidRaster(const Placement& placement, const RasterCache::Match& match);
+    /// Only what lies `within` is seen, such as one band of the screen's rows.
+    LaidRaster(const Placement& placement, const RasterCache::Match& match, const Rect& within = kAnyScreen);
 
     Rect extent() const;
     /// The tiles that are neither out of sight nor under the cover.

@@ -51,7 +51,7 @@ bool mayStandIn(const Raster& raster, const DrawnScene& piece) {
 
 void Renderer::draw(const Stage& stage, const Bitmap& target) {
     cache_.fitTo(screenOf(target));
-    finish(sceneOf(stage, screenOf(target), Moment::Now), {}, target, serially);
+    finish(sceneOf(stage, screenOf(target), Moment::Now), {}, target, serially, serially);
 }
 
 bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
@@ -79,18 +79,18 @@ bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
         }
     }
     workers_.replace(Urgency::ThisFrame, std::move(jobs));
-    finish(scene, standIns, target, spread_);
+    finish(scene, standIns, target, spread_, painting_);
     return standIns.empty();
 }
 
 // Makes the exact raster of every piece that has no stand-in, and paints.
 void Renderer::finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target,
-                      const Spread& spread) {
+                      const Spread& drawing, const Spread& painting) {
     for (const DrawnScene* piece : scene.pieces()) {
         if (rasters.contains(piece)) continue;
-        if (auto raster = cache_.make(piece->placement, spread)) rasters[piece] = {std::move(raster), true};
+        if (auto raster = cache_.make(piece->placement, drawing)) rasters[piece] = {std::move(raster), true};
     }
-    compositor_.paint(scene, rasters, target);
+    compositor_.paint(scene, rasters, target, painting);
 }
 
 Workers::Job Renderer::jobFor(const Placement& placement) {

@@ -39,16 +39,21 @@ private:
     };
 
     void finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target,
-                const Spread& spread);
+                const Spread& drawing, const Spread& painting);
     Workers::Job jobFor(const Placement& placement);
 
     RasterCache cache_;
     Compositor compositor_;
     Outlook outlook_;
-    Workers workers_;  // last but one, so that its threads end first
+    Workers workers_;  // last but two, so that its threads end first
+    Workers painters_{Workers::forPainting()};
     /// For what a frame waits for: the workers help.
     const Spread spread_ = [this](std::size_t count, const std::function<void(std::size_t)>& part) {
         workers_.together(count, part);
+    };
+    /// For the frame's bands, which the painters share.
+    const Spread painting_ = [this](std::size_t count, const std::function<void(std::size_t)>& part) {
+        painters_.together(count, part);
     };
 };
 

@@ -10,9 +10,6 @@
 namespace plumwick {
 namespace {
 
-/// Each one holds a room-sized bitmap or two while it works, so more would cost too much memory.
-std::size_t threadCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 3U); }
-
 constexpr std::chrono::milliseconds kWorkBetweenTidying{150};
 
 void attempt(const Workers::Job& job) {
@@ -41,6 +38,11 @@ private:
 };
 
 }  // namespace
+
+std::size_t Workers::forDrawing() { return std::clamp(std::thread::hardware_concurrency(), 2U, 3U); }
+
+// Beyond eight, the memory's bandwidth is spent before the threads are busy.
+std::size_t Workers::forPainting() { return std::clamp(std::thread::hardware_concurrency(), 2U, 8U) - 1; }
 
 void Workers::replace(Urgency urgency, std::deque<Job> jobs) {
     const std::lock_guard lock(mutex_);
@@ -86,7 +88,7 @@ void Workers::together(std::size_t count, const std::function<void(std::size_t)>
     {
         const std::lock_guard lock(mutex_);
         auto& urgent = queues_.front();
-        for (std::size_t helper = 1; helper < std::min(count, threadCount() + 1); ++helper)
+        for (std::size_t helper = 1; helper < std::min(count, count_ + 1); ++helper)
             urgent.emplace_front(takeParts);
         rouse();
     }
@@ -104,7 +106,7 @@ void Workers::waitUntilIdle(Deadline latest) {
 void Workers::rouse() {
     if (threads_.empty()) {
         keepHeapsSmall();
-        threads_.resize(threadCount());
+        threads_.resize(count_);
         for (std::jthread& thread : threads_)
             thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
     }

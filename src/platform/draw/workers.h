@@ -19,6 +19,13 @@ public:
     using Deadline = std::chrono::steady_clock::time_point;
     enum class Urgency { ThisFrame, NextTap, Later };
 
+    /// The threads that draw: each holds a room-sized bitmap or two while it works, so more would cost too
+    /// much memory.
+    static std::size_t forDrawing();
+    /// The threads that help paint a frame: unpacking and laying tiles costs little memory.
+    static std::size_t forPainting();
+    explicit Workers(std::size_t threads = forDrawing()) : count_(threads) {}
+
     /// Drops the jobs of this urgency that have not begun, and queues these.
     void replace(Urgency urgency, std::deque<Job> jobs);
     void add(Urgency urgency, Job job);
@@ -36,6 +43,7 @@ private:
     std::condition_variable_any changed_;
     std::array<std::deque<Job>, 3> queues_;
     int running_ = 0;
+    std::size_t count_;
     std::vector<std::jthread> threads_;
 };
 
