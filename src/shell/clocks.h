@@ -6,6 +6,8 @@ namespace plumwick {
 
 /// The levels' clocks. One level is played at a time, so there is one timer at most, and it runs only
 /// while that level has started its clock, is not yet scored and has the options panel closed.
+/// The panel only pauses the clock: the part of a second already run is kept, so a player who opens and
+/// shuts the panel quickly over and over cannot hold the clock still.
 class Clocks {
 public:
     Clocks(Scheduler& timers, Progress& progress) : timers_(timers), progress_(progress) {}
@@ -31,8 +33,10 @@ public:
 private:
     enum class State { Stopped, Started, Finished };
 
+    bool running() const { return state_ == State::Started && !paused_; }
     void change(int level, State state);
     void updateTimer();
+    void tick();
 
     Scheduler& timers_;
     Progress& progress_;
@@ -40,6 +44,8 @@ private:
     State state_ = State::Stopped;
     bool paused_ = false;
     TimerId timer_ = 0;
+    Duration secondBegan_{};  // when the second now running began, or went on after a pause
+    Duration counted_{};      // how much of that second ran before the pause
 };
 
 }  // namespace plumwick

@@ -22,6 +22,16 @@ TEST(Clocks, StandWhileThePanelIsOpenAndGoOnWithOneTimer) {
     EXPECT_EQ(game.play("get root timeCount3"), "50");
 }
 
+// Each spell with the panel shut is shorter than a second, so a clock that began its second afresh at
+// every closing would never count one.
+TEST(Clocks, KeepThePartOfASecondRunBeforeThePanelOpened) {
+    ToyGame game;
+    game.spend(2, 3);
+    for (int time = 0; time < 20; ++time) game.play("tap options; wait 400; tap closeOp; wait 400");
+    EXPECT_EQ(game.play("get root timeCount2"), "11");
+    EXPECT_EQ(game.play("wait 10000; get root timeCount2"), "21");
+}
+
 TEST(Clocks, OneStartedUnderThePanelWaitsForItToClose) {
     ToyGame game;
     EXPECT_EQ(game.play("level 1; tap options; wait 5000; get root timeCount1"), "0");

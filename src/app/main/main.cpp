@@ -8,6 +8,7 @@
 #include "platform/ads/house_ads.h"
 #include "platform/art/art_library.h"
 #include "platform/draw/heap.h"
+#include "platform/draw/icon.h"
 #include "platform/packages/http_packages.h"
 #include "platform/sound/sdl_sound.h"
 #include "platform/store/json_store.h"
@@ -46,6 +47,7 @@ void play(Window::Mode mode) {
     keepHeapsSmall();
     ArtLibrary art(folderReader(artFolder()));
     Window window(mode);
+    window.setIcon(drawIcon(art, 128));  // as large as a window switcher shows it
     Stage stage(art, std::random_device{}());
 
     SdlApplication application(log);

@@ -1,8 +1,10 @@
 #include "platform/window/window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "stage/stage.h"
 
@@ -27,6 +29,26 @@ SDL_Window* openWindow(Window::Mode mode) {
     return SDL_CreateWindow(
         "Plumwick", area.x, area.y, area.w, area.h,
         (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP) | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// SDL takes colours that are not yet multiplied by their alpha, as cairo's are.
+std::vector<std::uint32_t> unmultiplied(const Bitmap& bitmap) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height()));
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bitmap.pixels() + y * bitmap.stride());
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            std::uint32_t pixel = alpha << 24;
+            for (const int shift : {16, 8, 0}) {
+                const std::uint32_t value = row[x] >> shift & 0xff;
+                if (alpha != 0)
+                    pixel |= std::min<std::uint32_t>(255, (value * 255 + alpha / 2) / alpha) << shift;
+            }
+            pixels.push_back(pixel);
+        }
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -77,6 +99,15 @@ Point Window::size() const {
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     return {static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
+}
+
+void Window::setIcon(const Bitmap& icon) {
+    std::vector<std::uint32_t> pixels = unmultiplied(icon);
+    const Handle<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width(), icon.height(), 32, icon.width() * 4,
+                                           SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 void Window::showHand(bool hand) {

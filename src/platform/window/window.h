@@ -25,6 +25,8 @@ public:
     /// In the units that the mouse is reported in.
     Point size() const;
     void showHand(bool hand);
+    /// What the taskbar and the window switcher show for the game.
+    void setIcon(const Bitmap& icon);
 
 private:
     struct Video {

@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "platform/art/art_library.h"
+#include "platform/draw/icon.h"
 #include "platform/draw/renderer.h"
 #include "playtest/driver.h"
 #include "process.h"
@@ -78,9 +80,46 @@ protected:
         });
     }
 
+    /// The icon that the window offers a taskbar, as its width, its height and its pixels.
+    std::vector<std::uint32_t> windowIcon() const {
+        Process search({"xdotool", "search", "--name", "^Plumwick$"}, file("window"));
+        EXPECT_EQ(search.exitCode(), 0) << search.output();
+        const std::string window = search.output().substr(0, search.output().find('\n'));
+        Process property({"xprop", "-id", window, "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, file("icon"));
+        EXPECT_EQ(property.exitCode(), 0) << property.output();
+        const std::string text = property.output();
+        std::istringstream numbers(text.substr(std::min(text.find('='), text.size() - 1) + 1));
+        std::vector<std::uint32_t> icon;
+        for (std::string number; std::getline(numbers, number, ',');) icon.push_back(std::stoul(number));
+        return icon;
+    }
+
+    // The same picture as the desktop entry's, and clear outside its rounded corners.
+    void showsTheIcon() {
+        const std::vector<std::uint32_t> icon = windowIcon();
+        constexpr int kSide = 128;
+        ASSERT_EQ(icon.size(), 2 + kSide * kSide);
+        EXPECT_EQ(icon[0], kSide);
+        EXPECT_EQ(icon[1], kSide);
+        EXPECT_EQ(icon.back() >> 24, 0);
+        const Bitmap drawn = drawIcon(art, kSide);
+        int alike = 0;
+        for (int y = 0; y < kSide; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(drawn.pixels() + y * drawn.stride());
+            for (int x = 0; x < kSide; ++x) {
+                const std::uint32_t shown = icon[2 + y * kSide + x];
+                // Where a pixel is opaque, its colour is the same however it is stored.
+                const bool opaque = row[x] >> 24 == 0xff;
+                if ((shown >> 24) == (row[x] >> 24) && (!opaque || shown == row[x])) ++alike;
+            }
+        }
+        EXPECT_GT(alike, kSide * kSide * 99 / 100);
+    }
+
     void playAndQuit(const std::vector<std::string>& command) {
         Process game(command, file("game.log"));
         ASSERT_TRUE(catchesUp()) << "the title\n" << game.output();
+        showsTheIcon();
         EXPECT_TRUE(eventually([&] {
             return contentOf(file("sound")).find_first_not_of('\0') != std::string::npos;
         })) << "the tune";
