@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/rasteriser.h"
+
 namespace plumwick {
 namespace {
 
@@ -17,7 +19,14 @@ Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region, con
                const DrawingTrouble& trouble)
     : linear_(linear),
       region_(region),
-      tiles_(rasteriseAnyway(*piece.first, piece.second, linear, region, spread, trouble), spread) {}
+      tiles_(
+          static_cast<int>(region.width), static_cast<int>(region.height),
+          bandRowsFor(*piece.first, linear, region, !alone(spread)),
+          [&](const Rect& rows) {
+              return rasteriseAnyway(*piece.first, piece.second, linear,
+                                     {region.x, region.y + rows.y, region.width, rows.height}, trouble);
+          },
+          spread) {}
 
 bool Raster::fits(const Placement& placement, const Rect& ink) const {
     return sameScaleAndTurn(linear_, placement.toPixels) && holds(region_, placement.wanted(ink));

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "platform/draw/placement.h"
+#include "platform/draw/spread.h"
 #include "platform/draw/tile.h"
 #include "platform/draw/workers.h"
 
@@ -119,19 +120,6 @@ void rasteriseInto(const Bitmap& bitmap, const Drawing& drawing, std::string_vie
     complaint.throwIfAny();
 }
 
-/// How many rows of a large region each band has: whole rows of tiles, so that the tiles can be cut from
-/// the bands apart too. A blur reaches across a band's edge, and squeezed text is placed by the whole
-/// picture, so those are drawn whole. So is lettering: a worker that has just given up its fonts takes a
-/// tenth of a second to find them again, far longer than the band would save.
-int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region) {
-    const int rows = static_cast<int>(region.height);
-    const int tileRows = rows / kTileHeight;
-    if (areaOf(region) < kPixelsWorthSharing || tileRows < 2 || usesFilter(drawing) ||
-        drawing.mentions("<text") || squeezeFor(drawing, toPixels) != Point{1, 1})
-        return rows;
-    return (tileRows + kMostShares - 1) / kMostShares * kTileHeight;
-}
-
 /// The box of the pixels that are not wholly transparent, or an empty one.
 Rect paintedPixels(const Bitmap& bitmap) {
     int left = bitmap.width(), top = bitmap.height(), right = 0, bottom = 0;
@@ -190,38 +178,33 @@ Rect measuredInk(const Drawing& drawing, std::string_view text) {
     return bounds.grown(2);
 }
 
-// Each band is drawn straight into its rows of the one bitmap.
-Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region,
-                 const Spread& spread) {
+Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region) {
     Bitmap bitmap(static_cast<int>(region.width), static_cast<int>(region.height));
-    const int rows = bitmap.height();
-    const int bandRows = bandRowsFor(drawing, toPixels, region);
-    if (bandRows >= rows) {
-        rasteriseInto(bitmap, drawing, text, toPixels, region);
-        return bitmap;
-    }
-    const auto bands = static_cast<std::size_t>((rows + bandRows - 1) / bandRows);
-    unsigned char* const pixels = bitmap.pixels();
-    spread(bands, [&](std::size_t band) {
-        const int top = static_cast<int>(band) * bandRows;
-        const int height = band + 1 == bands ? rows - top : bandRows;
-        const Bitmap rowsOfBand(pixels + static_cast<std::ptrdiff_t>(top) * bitmap.stride(), bitmap.width(),
-                                height, bitmap.stride(), CAIRO_FORMAT_ARGB32);
-        rasteriseInto(rowsOfBand, drawing, text, toPixels,
-                      {region.x, region.y + top, region.width, double(height)});
-    });
-    cairo_surface_mark_dirty(bitmap.surface());
+    rasteriseInto(bitmap, drawing, text, toPixels, region);
     return bitmap;
+}
+
+// A blur reaches across a band's edge, and squeezed text is placed by the whole picture, so those are drawn
+// whole. So is lettering shared among threads: a worker that has just given up its fonts takes a tenth of a
+// second to find them again, far longer than the band would save. On one thread the bands of a large
+// picture follow each other, and only one band's bitmap is held at a time.
+int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region, bool together) {
+    const int rows = static_cast<int>(region.height);
+    const int tileRows = rows / kTileHeight;
+    if (areaOf(region) < kPixelsWorthSharing || tileRows < 2 || usesFilter(drawing) ||
+        (together && drawing.mentions("<text")) || squeezeFor(drawing, toPixels) != Point{1, 1})
+        return rows;
+    return (tileRows + kMostShares - 1) / kMostShares * kTileHeight;
 }
 
 // librsvg draws a pattern's tile at the size shown, and cairo makes no bitmap longer than 32767 pixels: a
 // papered wall seen through level 10's camera on a large screen asks for more. Each halving is tried in
 // turn; the enlarged picture is soft, but the player sees the wall, and the game goes on.
 Bitmap rasteriseAnyway(const Drawing& drawing, std::string_view text, const Matrix& toPixels,
-                       const Rect& region, const Spread& spread, const DrawingTrouble& trouble) {
+                       const Rect& region, const DrawingTrouble& trouble) {
     constexpr double kMostShrinking = 64;
     try {
-        return rasterise(drawing, text, toPixels, region, spread);
+        return rasterise(drawing, text, toPixels, region);
     } catch (const StageError& error) {
         trouble(std::string(error.what()) + ", so it is drawn smaller and enlarged");
     }
@@ -230,7 +213,7 @@ Bitmap rasteriseAnyway(const Drawing& drawing, std::string_view text, const Matr
         const Matrix smaller = Matrix::scaling(1 / shrinking, 1 / shrinking);
         const Rect part = wholePixels(smaller.map(region));
         try {
-            const Bitmap small = rasterise(drawing, text, smaller * toPixels, part, spread);
+            const Bitmap small = rasterise(drawing, text, smaller * toPixels, part);
             const Canvas canvas = canvasOn(enlarged);
             cairo_translate(canvas.get(), -region.x, -region.y);
             cairo_scale(canvas.get(), shrinking, shrinking);
@@ -248,6 +231,11 @@ Bitmap rasteriseAnyway(const Drawing& drawing, std::string_view text, const Matr
 
 void serially(std::size_t count, const std::function<void(std::size_t)>& part) {
     for (std::size_t index = 0; index < count; ++index) part(index);
+}
+
+bool alone(const Spread& spread) {
+    const auto* const function = spread.target<decltype(&serially)>();
+    return function != nullptr && *function == &serially;
 }
 
 void limitFonts() {

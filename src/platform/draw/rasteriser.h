@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/draw/bitmap.h"
-#include "platform/draw/spread.h"
 #include "stage/symbol.h"
 
 namespace plumwick {
@@ -16,10 +15,12 @@ Rect inkBounds(const Drawing& drawing, std::string_view text);
 /// The same, measured now even if the drawing came with its ink measured.
 Rect measuredInk(const Drawing& drawing, std::string_view text);
 
-/// The pixels inside `region` of the drawing as `toPixels` maps it. A large region is drawn in bands, shared
-/// out by `spread`.
-Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region,
-                 const Spread& spread = serially);
+/// The pixels inside `region` of the drawing as `toPixels` maps it.
+Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region);
+
+/// How many rows of a large region may be drawn at a time: whole rows of tiles, or all of them. `together`
+/// says whether the bands are drawn by several threads at once.
+int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region, bool together);
 
 /// Hears what a drawing could not do.
 using DrawingTrouble = std::function<void(const std::string& line)>;
@@ -28,7 +29,7 @@ using DrawingTrouble = std::function<void(const std::string& line)>;
 /// scale is drawn at a smaller one and enlarged, and one that cannot be drawn at all is left out.
 /// `trouble` hears why.
 Bitmap rasteriseAnyway(const Drawing& drawing, std::string_view text, const Matrix& toPixels,
-                       const Rect& region, const Spread& spread, const DrawingTrouble& trouble);
+                       const Rect& region, const DrawingTrouble& trouble);
 
 /// A thread keeps every size and slant of lettering that it has met, some 10 MiB in the end. This gives them
 /// up once there are many, which makes the next text slow, so it is called between jobs and frames.

@@ -18,4 +18,7 @@ constexpr int kMostShares = 4;
 /// One part after the other, on this thread.
 void serially(std::size_t count, const std::function<void(std::size_t)>& part);
 
+/// Whether the spread is `serially`.
+bool alone(const Spread& spread);
+
 }  // namespace plumwick

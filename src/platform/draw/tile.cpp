@@ -24,9 +24,14 @@ int checked(int result) {
 bool painted(Pixel pixel) { return pixel != 0; }
 bool opaque(Pixel pixel) { return pixel >= 0xFF000000U; }
 
+/// Cuts tiles out of the pixels of some rows of the bitmap, which hold the rows of the tiles' margins too.
 class Cutter {
 public:
-    Cutter(const Pixel* pixels, const Rect& whole) : pixels_(pixels), whole_(whole) {}
+    Cutter(const Bitmap& held, const Rect& rows, const Rect& whole)
+        : pixels_(reinterpret_cast<const Pixel*>(held.pixels())),
+          perRow_(static_cast<std::size_t>(held.stride()) / sizeof(Pixel)),
+          rows_(rows),
+          whole_(whole) {}
 
     /// The tile's bytes last as long as the cutter.
     std::optional<Tile> cut(const Rect& cell) {
@@ -41,7 +46,8 @@ private:
     Rect withMargin(const Rect& rect) const { return rect.grown(1).intersected(whole_); }
 
     std::span<const Pixel> row(const Rect& rect, int y) const {
-        return {pixels_ + static_cast<std::size_t>((rect.y + y) * whole_.width + rect.x),
+        const auto top = static_cast<std::size_t>(rect.y + y - rows_.y);
+        return {pixels_ + top * perRow_ + static_cast<std::size_t>(rect.x),
                 static_cast<std::size_t>(rect.width)};
     }
 
@@ -83,7 +89,9 @@ private:
     }
 
     const Pixel* pixels_;
-    Rect whole_;
+    std::size_t perRow_;
+    Rect rows_;   // of the bitmap, that `pixels_` holds
+    Rect whole_;  // the bitmap
     std::vector<Pixel> plain_;
     std::vector<char> packed_;
     std::vector<std::vector<char>> finished_;
@@ -91,28 +99,29 @@ private:
 
 }  // namespace
 
-// A large bitmap is cut in a few parts at once, each some rows of tiles.
-Tiles::Tiles(const Bitmap& bitmap, const Spread& spread) {
-    const auto* const pixels = reinterpret_cast<const Pixel*>(bitmap.pixels());
-    const Rect whole{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
-    const int tileRows = (bitmap.height() + kTileHeight - 1) / kTileHeight;
-    const int parts = areaOf(whole) < kPixelsWorthSharing ? 1 : std::min(kMostShares, tileRows);
-    const int rowsOfAPart = (tileRows + parts - 1) / std::max(parts, 1);
+// Each band is drawn with a row more above and below, for the margins of its tiles, and cut at once.
+Tiles::Tiles(int width, int height, int bandRows, const DrawRows& draw, const Spread& spread) {
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const int bands = height <= 0 ? 0 : (height + bandRows - 1) / bandRows;
 
     struct Part {
         std::optional<Cutter> cutter;  // holds the packed bytes until they are copied
         std::vector<Tile> tiles;
     };
-    std::vector<Part> cut(static_cast<std::size_t>(parts));
+    std::vector<Part> cut(static_cast<std::size_t>(bands));
     spread(cut.size(), [&](std::size_t index) {
+        const int top = static_cast<int>(index) * bandRows;
+        const int bottom = std::min(height, top + bandRows);
+        const Rect rows =
+            Rect{0, double(top), double(width), double(bottom - top)}.grown(1).intersected(whole);
+        const Bitmap held = draw(rows);
         Part& part = cut[index];
-        Cutter& cutter = part.cutter.emplace(pixels, whole);
-        const int firstRow = static_cast<int>(index) * rowsOfAPart;
-        for (int y = firstRow * kTileHeight; y < std::min(firstRow + rowsOfAPart, tileRows) * kTileHeight;
-             y += kTileHeight) {
-            for (int x = 0; x < bitmap.width(); x += kTileWidth) {
+        Cutter& cutter = part.cutter.emplace(held, rows, whole);
+        for (int y = top; y < bottom; y += kTileHeight) {
+            for (int x = 0; x < width; x += kTileWidth) {
+                const double cellRows = std::min(kTileHeight, bottom - y);
                 const auto tile =
-                    cutter.cut({static_cast<double>(x), static_cast<double>(y), kTileWidth, kTileHeight});
+                    cutter.cut({static_cast<double>(x), static_cast<double>(y), kTileWidth, cellRows});
                 if (tile) part.tiles.push_back(*tile);
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -27,8 +28,12 @@ struct Tile {
 /// What a bitmap paints; whatever is transparent is left out.
 class Tiles {
 public:
-    /// `spread` may share the cutting out among threads.
-    explicit Tiles(const Bitmap& bitmap, const Spread& spread = serially);
+    /// Gives the pixels of some rows, counted from the top of the bitmap.
+    using DrawRows = std::function<Bitmap(const Rect& rows)>;
+
+    /// The tiles of a bitmap of `width` x `height` pixels that is drawn `bandRows` rows at a time, so that
+    /// no more than a band is ever held whole. `spread` may share the bands out among threads.
+    Tiles(int width, int height, int bandRows, const DrawRows& draw, const Spread& spread = serially);
     Tiles(const Tiles&) = delete;
     Tiles& operator=(const Tiles&) = delete;
 

@@ -6,6 +6,7 @@
 
 #include "platform/draw/heap.h"
 #include "platform/draw/rasteriser.h"
+#include "platform/draw/spread.h"
 
 namespace plumwick {
 namespace {

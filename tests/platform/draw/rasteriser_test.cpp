@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/draw/raster.h"
 #include "platform/draw/workers.h"
 
 namespace plumwick {
@@ -57,14 +58,18 @@ bool paintedAnywhere(const Bitmap& bitmap) {
     return false;
 }
 
-// A room-sized picture is drawn in bands by several threads; each band must land on its own rows.
-TEST(Rasterise, ALargeRegionDrawnInBandsIsOnePicture) {
-    const Drawing stripes{.source = "stripes.svg",
-                          .markup = R"svg(<rect width="1200" height="700" fill="#f00"/>
+// A room-sized picture is drawn in bands by several threads, and each band is cut into tiles apart. Laid
+// together the tiles must be the one picture, and those at a band's edge must hold the row beyond it, or a
+// stretched picture would show a seam there.
+TEST(Raster, ALargeRegionDrawnInBandsIsOnePicture) {
+    const Piece stripes{
+        std::make_shared<const Drawing>(
+            Drawing{.source = "stripes.svg", .markup = R"svg(<rect width="1200" height="700" fill="#f00"/>
                                           <rect y="100" width="1200" height="3" fill="#00f"/>
                                           <rect y="300" width="1200" height="3" fill="#00f"/>
                                           <rect y="640" width="1200" height="3" fill="#00f"/>
-                                          <rect x="1000" y="50" width="3" height="600" fill="#0f0"/>)svg"};
+                                          <rect x="1000" y="50" width="3" height="600" fill="#0f0"/>)svg"}),
+        ""};
     Workers workers;
     std::atomic<int> parts = 0;
     const Spread spread = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
@@ -72,8 +77,21 @@ TEST(Rasterise, ALargeRegionDrawnInBandsIsOnePicture) {
         workers.together(count, part);
     };
     const Rect region{20, 37, 1147, 659};
-    const Bitmap picture = rasterise(stripes, "", {}, region, spread);
+    const Raster raster(stripes, {}, region, spread);
     EXPECT_GT(parts, 1);
+
+    const Bitmap picture(1147, 659);
+    const Canvas canvas = canvasOn(picture);
+    TileUnpacker unpacker;
+    for (const Tile& tile : raster.tiles()) {
+        EXPECT_EQ(tile.stored.y, std::max(0.0, tile.area.y - 1));
+        EXPECT_EQ(tile.stored.bottom(), std::min(659.0, tile.area.bottom() + 1));
+        cairo_save(canvas.get());
+        clipTo(canvas.get(), tile.area);
+        cairo_set_source_surface(canvas.get(), unpacker.unpack(tile).surface(), tile.stored.x, tile.stored.y);
+        cairo_paint(canvas.get());
+        cairo_restore(canvas.get());
+    }
     for (const int y : {100, 300, 640}) {
         EXPECT_EQ(pixelAt(picture, 500, y - 37), 0xFF0000FFU) << y;
         EXPECT_EQ(pixelAt(picture, 500, y - 38), 0xFFFF0000U) << y;
@@ -137,7 +155,7 @@ TEST(RasteriseAnyway, LeavesOutWhatCannotBeDrawnAtAnySize) {
                                        <rect width="100" height="100" fill="url(#q)"/>)svg",
         .ink = Rect{0, 0, 100, 100}};
     std::vector<std::string> told;
-    const Bitmap left = rasteriseAnyway(vast, "", {}, {0, 0, 100, 100}, serially,
+    const Bitmap left = rasteriseAnyway(vast, "", {}, {0, 0, 100, 100},
                                         [&](const std::string& line) { told.push_back(line); });
     EXPECT_EQ(left.width(), 100);
     EXPECT_FALSE(paintedAnywhere(left));
