@@ -18,10 +18,10 @@ std::vector<std::string> namesInOrder(const std::vector<Timing>& timings) {
     return names;
 }
 
-std::string figure(const std::vector<double>& values, double share) {
+std::string figure(const std::vector<double>& values, double share, int decimals = 1) {
     if (values.empty()) return "-";
     std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << quantile(values, share);
+    text << std::fixed << std::setprecision(decimals) << quantile(values, share);
     return text.str();
 }
 
@@ -47,7 +47,7 @@ void tapRow(std::ostream& out, const std::string& name, const std::vector<const 
          {12, figure(first, 0.5)},
          {12, figure(finished, 0.5)},
          {10, figure(finished, 1)},
-         {8, figure(frames, 0.5)}});
+         {8, figure(frames, 0.5, 0)}});
 }
 
 void frameRow(std::ostream& out, const std::string& name, const std::vector<const Timing*>& timings) {
