@@ -1,6 +1,7 @@
-// tap_clock [--quiet=MS] SCREEN_FILE COMMAND...: starts the game on the X display in $DISPLAY, taps it as
-// standard input says, and times what each tap brings to the screen, the copy to the display included. The
-// figures go to standard output once the steps are over. tools/bench/taps-on-xvfb uses it.
+// tap_clock [--quiet=MS] [--log=FILE] SCREEN_FILE COMMAND...: starts the game on the X display in $DISPLAY,
+// taps it as standard input says, and times what each tap brings to the screen, the copy to the display
+// included. The figures go to standard output once the steps are over, and with --log each step's own to
+// FILE as it ends. tools/bench/taps-on-xvfb uses it.
 //
 // One step a line:
 //   start MS NAME    (re)starts the game, and times it from its start to the first picture that stays as it
@@ -17,6 +18,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -40,19 +42,27 @@ constexpr std::chrono::seconds kRestless{30};
 
 struct Options {
     Milliseconds quiet{1000};
+    std::filesystem::path log;
     std::filesystem::path screen;
     std::span<char* const> command;
 };
 
 Options optionsOf(std::span<char*> arguments) {
     Options options;
-    const std::string_view quiet = "--quiet=";
-    if (!arguments.empty() && std::string_view(arguments[0]).starts_with(quiet)) {
-        options.quiet = Milliseconds(std::stod(std::string(arguments[0]).substr(quiet.size())));
-        arguments = arguments.subspan(1);
+    for (; !arguments.empty() && std::string_view(arguments[0]).starts_with("--");
+         arguments = arguments.subspan(1)) {
+        const std::string option = arguments[0];
+        const std::string value = option.substr(option.find('=') + 1);
+        if (option.starts_with("--quiet=")) {
+            options.quiet = Milliseconds(std::stod(value));
+        } else if (option.starts_with("--log=")) {
+            options.log = value;
+        } else {
+            throw std::runtime_error("no such option: " + option);
+        }
     }
     if (arguments.size() < 2)
-        throw std::runtime_error("usage: tap_clock [--quiet=MS] SCREEN_FILE COMMAND...");
+        throw std::runtime_error("usage: tap_clock [--quiet=MS] [--log=FILE] SCREEN_FILE COMMAND...");
     options.screen = arguments[0];
     options.command = arguments.subspan(1);
     return options;
@@ -69,7 +79,9 @@ std::string fileNameOf(int number, const std::string& name) {
 
 class Session {
 public:
-    explicit Session(const Options& options) : options_(options), screen_(options.screen) {}
+    explicit Session(const Options& options) : options_(options), screen_(options.screen) {
+        if (!options.log.empty()) log_.open(options.log);
+    }
 
     void step(const std::string& line);
     /// Ends the game, as if it had never been started.
@@ -83,6 +95,7 @@ private:
     };
 
     WatchedGame& game();
+    void keep(const Timing& timing);
     void start(Milliseconds still, const std::string& name);
     void tap(std::istream& words, Kind kind);
     Timing watch(PixelArea area, Clock::time_point from, Milliseconds firstWithin, Milliseconds still,
@@ -94,6 +107,7 @@ private:
     std::optional<std::filesystem::path> shots_;
     int shotsTaken_ = 0;
     std::vector<Timing> timings_;
+    std::ofstream log_;
 };
 
 void Session::step(const std::string& line) {
@@ -124,8 +138,7 @@ WatchedGame& Session::game() {
 void Session::start(Milliseconds still, const std::string& name) {
     game_.reset();
     game_.emplace(options_.command);
-    timings_.push_back(
-        watch(game_->area(), game_->started(), kRestless, still, {.name = name, .kind = Kind::Start}));
+    keep(watch(game_->area(), game_->started(), kRestless, still, {.name = name, .kind = Kind::Start}));
 }
 
 void Session::tap(std::istream& words, Kind kind) {
@@ -139,8 +152,12 @@ void Session::tap(std::istream& words, Kind kind) {
         .y = area.y + static_cast<int>(std::lround(stage.y * area.height / kStageArea.height)),
     };
     if (shots_) screen_.save(*shots_ / fileNameOf(++shotsTaken_, name), area, finger);
-    timings_.push_back(
-        watch(area, game().tap(finger), options_.quiet, options_.quiet, {.name = name, .kind = kind}));
+    keep(watch(area, game().tap(finger), options_.quiet, options_.quiet, {.name = name, .kind = kind}));
+}
+
+void Session::keep(const Timing& timing) {
+    timings_.push_back(timing);
+    if (log_.is_open()) log_ << timings_.size() << ' ' << describe(timing) << std::endl;
 }
 
 /// Hears each change of the screen from `from` until it stays still for `still`; the first must come within

@@ -10,6 +10,12 @@ namespace {
 
 using Kind = Timing::Kind;
 
+/// The least value that this share of all do not exceed.
+double quantile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1);
+}
+
 std::vector<std::string> namesInOrder(const std::vector<Timing>& timings) {
     std::vector<std::string> names;
     for (const Timing& timing : timings) {
@@ -80,9 +86,17 @@ void notes(std::ostream& out, const std::string& name, const std::vector<const T
 
 }  // namespace
 
-double quantile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1);
+std::string describe(const Timing& timing) {
+    std::ostringstream line;
+    line << timing.name << ": " << std::fixed << std::setprecision(1);
+    if (!timing.first) {
+        line << "nothing changed";
+        return line.str();
+    }
+    line << "1st frame " << timing.first->count() << " ms, finished " << timing.finished->count() << " ms, "
+         << timing.frames << (timing.frames == 1 ? " frame" : " frames");
+    if (timing.restless) line << ", and never came to rest";
+    return line.str();
 }
 
 void report(std::ostream& out, const std::vector<Timing>& timings) {

@@ -28,11 +28,11 @@ struct Timing {
     bool restless = false;
 };
 
+/// Its name and times, on one line.
+std::string describe(const Timing& timing);
+
 /// A row for each name, in the order first met, then one over all taps; then the slides' frames. Taps that
 /// changed nothing or never came to rest are named below the tables.
 void report(std::ostream& out, const std::vector<Timing>& timings);
-
-/// The least value that this share of all do not exceed.
-double quantile(std::vector<double> values, double share);
 
 }  // namespace plumwick
