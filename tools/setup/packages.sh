@@ -11,7 +11,7 @@ game_packages=(
 
 check_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
-    clang-format clang-tidy xvfb xdotool x11-utils
+    clang-format clang-tidy xvfb xdotool x11-utils libxdamage-dev libxtst-dev
 )
 
 # install_missing PACKAGE...
