@@ -39,7 +39,7 @@ Options optionsFrom(std::span<char*> arguments) {
             throw std::runtime_error("usage: bench [--level=N]... [--size=WxH]... [--quick]");
         }
     }
-    if (options.sizes.empty()) options.sizes = {{1334, 750}, {1920, 1080}};
+    if (options.sizes.empty()) options.sizes = {{1334, 750}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
     if (options.levels.empty()) {
         for (const auto& [level, walkthrough] : walkthroughs()) options.levels.push_back(level);
     }

@@ -7,7 +7,11 @@
 namespace plumwick {
 namespace {
 
+/// Each pixel of a screen up to 1920 x 1080 gives the cache this many bytes, and each pixel beyond that
+/// only this many: a larger screen's pictures are larger, but a player's machine has no more memory.
 constexpr double kBudgetPerScreenPixel = 25;
+constexpr double kFullHd = 1920.0 * 1080;
+constexpr double kBudgetPerLargerPixel = 5;
 /// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 1.1;
 /// Cairo makes no bitmap with a longer side, however thin.
@@ -19,7 +23,9 @@ constexpr std::size_t kBytesOfAnEntry = 512;
 constexpr double kScreensDrawnAhead = 2;
 
 std::size_t budgetFor(double screenPixels) {
-    return static_cast<std::size_t>(screenPixels * kBudgetPerScreenPixel);
+    const double ordinary = std::min(screenPixels, kFullHd);
+    return static_cast<std::size_t>(ordinary * kBudgetPerScreenPixel +
+                                    (screenPixels - ordinary) * kBudgetPerLargerPixel);
 }
 
 }  // namespace
