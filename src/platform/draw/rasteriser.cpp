@@ -352,23 +352,18 @@ extern "C" cairo_scaled_font_t* cairo_scaled_font_create(cairo_font_face_t* face
         std::max(std::hypot(onScreen.xx, onScreen.yx), std::hypot(onScreen.xy, onScreen.yy));
     if (cairo_font_face_get_type(face) != CAIRO_FONT_TYPE_FT || !(largest > kLargestLettering))
         return real(face, size, ctm, options);
+    // A face whose file is not there is in error from the start, so it refuses every size at once, and
+    // no face of FreeType's is asked at all.
     static cairo_font_face_t* const refuser = [] {
-        FT_Library library = nullptr;
-        FT_Face face = nullptr;
-        FcPattern* const pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Inter"));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* const found = FcFontMatch(nullptr, pattern, &result);
-        FcChar8* file = nullptr;
-        if (found != nullptr && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
-            FT_Init_FreeType(&library) == 0)
-            face = faceIn(library, keptFontFile(reinterpret_cast<const char*>(file)), 0);
+        static const auto forPattern = reinterpret_cast<decltype(&cairo_ft_font_face_create_for_pattern)>(
+            dlsym(RTLD_NEXT, "cairo_ft_font_face_create_for_pattern"));
+        FcPattern* const pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(""));
+        cairo_font_face_t* const made = forPattern(pattern);
         FcPatternDestroy(pattern);
-        if (found != nullptr) FcPatternDestroy(found);
-        return face != nullptr ? cairo_ft_font_face_create_for_ft_face(face, 0) : nullptr;
+        return made;
     }();
-    return real(refuser != nullptr ? refuser : face, size, ctm, options);
+    return real(refuser, size, ctm, options);
 }
 
 namespace {
