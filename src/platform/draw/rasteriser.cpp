@@ -197,9 +197,9 @@ int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& regi
     return (tileRows + kMostShares - 1) / kMostShares * kTileHeight;
 }
 
-// librsvg draws a pattern's tile at the size shown, and cairo makes no bitmap longer than 32767 pixels: a
-// papered wall seen through level 10's camera on a large screen asks for more. Each halving is tried in
-// turn; the enlarged picture is soft, but the player sees the wall, and the game goes on.
+// librsvg draws a pattern's tile at the size shown, and cairo makes no bitmap longer than 32767 pixels, so a
+// papered wall seen close enough asks for more than can be drawn. Each halving is tried in turn; the
+// enlarged picture is soft, but the player sees the wall, and the game goes on.
 Bitmap rasteriseAnyway(const Drawing& drawing, std::string_view text, const Matrix& toPixels,
                        const Rect& region, const DrawingTrouble& trouble) {
     constexpr double kMostShrinking = 64;
