@@ -54,8 +54,9 @@ void Compositor::paint(const DrawnScene& scene, const Rasters& rasters, const Bi
                                                         double(std::min(rows, top + bandRows) - top)};
     }
 
-    Band whole{.rows = {0, 0, double(target.width()), double(rows)}};
-    prepareGlows(scene, whole);
+    whole_.rows = {0, 0, double(target.width()), double(rows)};
+    prepareGlows(scene, whole_);
+    whole_.spare.reset();  // the bands have spares of their own
     unsigned char* const pixels = target.pixels();
     spread(bands_.size(), [&](std::size_t index) {
         Band& band = bands_[index];

@@ -43,6 +43,7 @@ private:
     double scale_ = 1;
     std::uint64_t frame_ = 0;
     std::deque<Band> bands_;
+    Band whole_;                   // the whole screen, for glows
     std::deque<Glowing> glowing_;  // a deque, so that this frame's glows may point into it
     /// This frame's picture of each glowing group, made before the bands are painted: a blur reaches across
     /// their edges.

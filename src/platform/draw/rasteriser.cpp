@@ -276,6 +276,13 @@ hb_blob_t* keptFontFile(const char* file) {
     return kept;
 }
 
+/// cairo's own way from a pattern to a face, before the game's, below, is put in front of it.
+cairo_font_face_t* cairoFaceFor(FcPattern* pattern) {
+    static const auto real = reinterpret_cast<decltype(&cairo_ft_font_face_create_for_pattern)>(
+        dlsym(RTLD_NEXT, "cairo_ft_font_face_create_for_pattern"));
+    return real(pattern);
+}
+
 /// A face read from the kept copy of its file; null if there is none.
 FT_Face faceIn(FT_Library library, hb_blob_t* file, int index) {
     unsigned length = 0;
@@ -302,8 +309,6 @@ extern "C" hb_blob_t* hb_blob_create_from_file(const char* file) {
 // opened here, once, from the kept copy of its file, and handed to cairo open: cairo never closes a face
 // that it was given.
 extern "C" cairo_font_face_t* cairo_ft_font_face_create_for_pattern(FcPattern* pattern) {
-    static const auto real = reinterpret_cast<decltype(&cairo_ft_font_face_create_for_pattern)>(
-        dlsym(RTLD_NEXT, "cairo_ft_font_face_create_for_pattern"));
     static std::mutex mutex;
     static FT_Library library = nullptr;
     static std::map<std::pair<std::string, int>, FT_Face> faces;
@@ -313,22 +318,22 @@ extern "C" cairo_font_face_t* cairo_ft_font_face_create_for_pattern(FcPattern* p
     int index = 0;
     if (FcPatternGetFTFace(pattern, FC_FT_FACE, 0, &given) == FcResultMatch ||
         FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch)
-        return real(pattern);
+        return cairoFaceFor(pattern);
     FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
 
     FT_Face face = nullptr;
     {
         const std::lock_guard guard(mutex);
-        if (library == nullptr && FT_Init_FreeType(&library) != 0) return real(pattern);
+        if (library == nullptr && FT_Init_FreeType(&library) != 0) return cairoFaceFor(pattern);
         FT_Face& kept = faces[{reinterpret_cast<const char*>(file), index}];
         if (kept == nullptr) kept = faceIn(library, keptFontFile(reinterpret_cast<const char*>(file)), index);
         face = kept;
     }
-    if (face == nullptr) return real(pattern);
+    if (face == nullptr) return cairoFaceFor(pattern);
 
     FcPattern* const withFace = FcPatternDuplicate(pattern);
     FcPatternAddFTFace(withFace, FC_FT_FACE, face);
-    cairo_font_face_t* const made = real(withFace);
+    cairo_font_face_t* const made = cairoFaceFor(withFace);
     FcPatternDestroy(withFace);
     return made;
 }
@@ -355,11 +360,9 @@ extern "C" cairo_scaled_font_t* cairo_scaled_font_create(cairo_font_face_t* face
     // A face whose file is not there is in error from the start, so it refuses every size at once, and
     // no face of FreeType's is asked at all.
     static cairo_font_face_t* const refuser = [] {
-        static const auto forPattern = reinterpret_cast<decltype(&cairo_ft_font_face_create_for_pattern)>(
-            dlsym(RTLD_NEXT, "cairo_ft_font_face_create_for_pattern"));
         FcPattern* const pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(""));
-        cairo_font_face_t* const made = forPattern(pattern);
+        cairo_font_face_t* const made = cairoFaceFor(pattern);
         FcPatternDestroy(pattern);
         return made;
     }();

@@ -35,8 +35,9 @@ SDL_Window* openWindow(Window::Mode mode) {
 std::vector<std::uint32_t> unmultiplied(const Bitmap& bitmap) {
     std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height()));
+    const unsigned char* const drawn = bitmap.pixels();
     for (int y = 0; y < bitmap.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(bitmap.pixels() + y * bitmap.stride());
+        const auto* row = reinterpret_cast<const std::uint32_t*>(drawn + y * bitmap.stride());
         for (int x = 0; x < bitmap.width(); ++x) {
             const std::uint32_t alpha = row[x] >> 24;
             std::uint32_t pixel = alpha << 24;
