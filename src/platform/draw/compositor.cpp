@@ -25,17 +25,6 @@ int bandsFor(const Bitmap& target) {
     return std::clamp(target.height() / kFewestRows, 1, kMostBands);
 }
 
-// Fresh pages cost more than painting them, and the torch needs a whole room of them in every frame.
-Bitmap blankBitmap(const Rect& area, std::optional<Bitmap>& spare) {
-    if (!spare || spare->width() != area.width || spare->height() != area.height)
-        return {static_cast<int>(area.width), static_cast<int>(area.height)};
-    Bitmap bitmap = std::move(*spare);
-    spare.reset();
-    std::fill_n(bitmap.pixels(), bitmap.bytes(), 0);
-    cairo_surface_mark_dirty(bitmap.surface());
-    return bitmap;
-}
-
 }  // namespace
 
 // Each band is painted straight into its rows of the target, by whichever thread takes it.
@@ -56,7 +45,7 @@ void Compositor::paint(const DrawnScene& scene, const Rasters& rasters, const Bi
 
     whole_.rows = {0, 0, double(target.width()), double(rows)};
     prepareGlows(scene, whole_);
-    whole_.spare.reset();  // the bands have spares of their own
+    keepSpare(whole_);
     unsigned char* const pixels = target.pixels();
     spread(bands_.size(), [&](std::size_t index) {
         Band& band = bands_[index];
@@ -69,8 +58,9 @@ void Compositor::paint(const DrawnScene& scene, const Rasters& rasters, const Bi
         cairo_paint(canvas.get());
         paintParts(canvas.get(), scene, band);
         cairo_surface_flush(rowsOfBand.surface());
-        if (band.spareFrame != frame_) band.spare.reset();
+        keepSpare(band);
     });
+    std::erase_if(spares_, [&](const Spare& spare) { return spare.frame != frame_; });
     cairo_surface_mark_dirty(target.surface());
     glows_.clear();
     softGlows_.clear();
@@ -124,11 +114,41 @@ void Compositor::paintGroup(cairo_t* canvas, const DrawnScene& group, Band& band
     paint(picture, area);
     if (band.spare && band.spare->bytes() >= picture.bytes()) return;
     band.spare = std::move(picture);
-    band.spareFrame = frame_;
+}
+
+// Fresh pages cost more than painting them, and the torch needs a whole room of them in every frame.
+Bitmap Compositor::blankPicture(const Rect& area, Band& band) {
+    const auto fits = [&](const Bitmap& bitmap) {
+        return bitmap.width() == area.width && bitmap.height() == area.height;
+    };
+    std::optional<Bitmap> reused;
+    if (band.spare && fits(*band.spare)) {
+        reused = std::move(band.spare);
+        band.spare.reset();
+    } else {
+        const std::lock_guard lock(sparesMutex_);
+        const auto found =
+            std::ranges::find_if(spares_, [&](const Spare& spare) { return fits(spare.picture); });
+        if (found != spares_.end()) {
+            reused = std::move(found->picture);
+            spares_.erase(found);
+        }
+    }
+    if (!reused) return {static_cast<int>(area.width), static_cast<int>(area.height)};
+    std::fill_n(reused->pixels(), reused->bytes(), 0);
+    cairo_surface_mark_dirty(reused->surface());
+    return std::move(*reused);
+}
+
+void Compositor::keepSpare(Band& band) {
+    if (!band.spare) return;
+    const std::lock_guard lock(sparesMutex_);
+    spares_.push_back({std::move(*band.spare), frame_});
+    band.spare.reset();
 }
 
 Bitmap Compositor::pictureOf(const DrawnScene& group, const Rect& area, Band& band) {
-    Bitmap picture = blankBitmap(area, band.spare);
+    Bitmap picture = blankPicture(area, band);
     const Canvas canvas = canvasOn(picture);
     cairo_translate(canvas.get(), -area.x, -area.y);
     paintParts(canvas.get(), group, band);

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include "platform/draw/raster_cache.h"
 #include "platform/draw/scene.h"
@@ -29,13 +31,19 @@ private:
     struct Band {
         Rect rows;
         TileUnpacker unpacker;
-        std::optional<Bitmap> spare;  // the largest group's picture, for the next frame to paint over
-        std::uint64_t spareFrame = 0;
+        std::optional<Bitmap> spare;  // the largest group's picture that the band has painted
+    };
+    /// A group's picture that a band painted in the last frame, for any band to paint over.
+    struct Spare {
+        Bitmap picture;
+        std::uint64_t frame;
     };
 
     void paintParts(cairo_t* canvas, const DrawnScene& group, Band& band);
     void paintGroup(cairo_t* canvas, const DrawnScene& group, Band& band);
     Bitmap pictureOf(const DrawnScene& group, const Rect& area, Band& band);
+    Bitmap blankPicture(const Rect& area, Band& band);
+    void keepSpare(Band& band);
     void prepareGlows(const DrawnScene& group, Band& whole);
     Rect extent(const DrawnScene& part) const;
 
@@ -43,6 +51,10 @@ private:
     double scale_ = 1;
     std::uint64_t frame_ = 0;
     std::deque<Band> bands_;
+    /// Only as many bands are painted at once as there are threads, so they share their spares: a whole
+    /// screen's worth of them at 3840 x 2160 would be 33 MB.
+    std::mutex sparesMutex_;
+    std::vector<Spare> spares_;
     Band whole_;                   // the whole screen, for glows
     std::deque<Glowing> glowing_;  // a deque, so that this frame's glows may point into it
     /// This frame's picture of each glowing group, made before the bands are painted: a blur reaches across

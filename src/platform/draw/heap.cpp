@@ -6,9 +6,11 @@ namespace plumwick {
 
 void keepHeapsSmall() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlock = 1 << 20;
+    // A cached piece's tiles are packed in a block for each band of it, of a few hundred kilobytes.
+    constexpr int kLargeBlock = 128 << 10;
+    constexpr int kTrimmed = 512 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kLargeBlock / 2);
+    mallopt(M_TRIM_THRESHOLD, kTrimmed);
 #endif
 }
 

@@ -18,9 +18,17 @@ constexpr double kLargestWholePiece = 1.1;
 constexpr double kLongestSide = 32767;
 /// Counted for each piece, so that a clock's ever new texts are forgotten too.
 constexpr std::size_t kBytesOfAnEntry = 512;
-/// Guesses wait while this many screens' worth of bitmaps are being drawn. Each one drawn at once holds
-/// its bitmap and its packed tiles together for a moment, and several at once made the game's peak.
-constexpr double kScreensDrawnAhead = 2;
+/// Guesses wait while this many screens' worth of bitmaps are held by those drawing. A guess holds a band of
+/// its piece at a time, a frame's drawing all of it; several at once made the game's peak.
+constexpr double kScreensDrawnAhead = 1;
+
+/// What drawing the region holds at once: a band at a time when one thread draws it, else the whole.
+double heldPixels(const Placement& placement, const Rect& region, const Spread& spread) {
+    if (!alone(spread)) return areaOf(region);
+    const Piece& piece = placement.piece;
+    const int rows = bandRowsFor(*piece.first, placement.linear(), region, false);
+    return region.width * std::min(region.height, rows + 2.0);
+}
 
 std::size_t budgetFor(double screenPixels) {
     const double ordinary = std::min(screenPixels, kFullHd);
@@ -146,7 +154,7 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     if (placement.wanted(entry.ink).empty()) return RasterPtr{};
 
     const Rect region = regionFor(placement, entry);
-    const double pixels = areaOf(region);
+    const double pixels = heldPixels(placement, region, spread);
     if (haste == Haste::Ahead) {
         waiting_.insert(piece);
         finished_.notify_all();  // a frame may be waiting for the piece, and may now take it over

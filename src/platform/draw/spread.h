@@ -12,7 +12,7 @@ using Spread = std::function<void(std::size_t count, const std::function<void(st
 
 /// Work on fewer pixels is done in one piece: sharing it out would cost more than it saves.
 constexpr double kPixelsWorthSharing = 150'000;
-/// The most parts that work is cut into: the caller and the three workers.
+/// The most parts that work is cut into: the caller and three workers.
 constexpr int kMostShares = 4;
 
 /// One part after the other, on this thread.

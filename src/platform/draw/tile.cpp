@@ -99,44 +99,54 @@ private:
 
 }  // namespace
 
-// Each band is drawn with a row more above and below, for the margins of its tiles, and cut at once.
+// Each band is drawn with a row more above and below, for the margins of its tiles, and cut at once. Its
+// packed bytes are gathered into a block of their own as soon as it is cut, so that no more than a band's
+// bytes are ever held twice.
 Tiles::Tiles(int width, int height, int bandRows, const DrawRows& draw, const Spread& spread) {
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const int bands = height <= 0 ? 0 : (height + bandRows - 1) / bandRows;
 
-    struct Part {
-        std::optional<Cutter> cutter;  // holds the packed bytes until they are copied
-        std::vector<Tile> tiles;
-    };
-    std::vector<Part> cut(static_cast<std::size_t>(bands));
+    std::vector<std::vector<Tile>> cut(static_cast<std::size_t>(bands));
+    blocks_.resize(cut.size());
     spread(cut.size(), [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandRows;
         const int bottom = std::min(height, top + bandRows);
         const Rect rows =
             Rect{0, double(top), double(width), double(bottom - top)}.grown(1).intersected(whole);
-        const Bitmap held = draw(rows);
-        Part& part = cut[index];
-        Cutter& cutter = part.cutter.emplace(held, rows, whole);
-        for (int y = top; y < bottom; y += kTileHeight) {
-            for (int x = 0; x < width; x += kTileWidth) {
-                const double cellRows = std::min(kTileHeight, bottom - y);
-                const auto tile =
-                    cutter.cut({static_cast<double>(x), static_cast<double>(y), kTileWidth, cellRows});
-                if (tile) part.tiles.push_back(*tile);
+        std::vector<Tile>& tiles = cut[index];
+        {
+            const Bitmap held = draw(rows);
+            Cutter cutter(held, rows, whole);
+            for (int y = top; y < bottom; y += kTileHeight) {
+                for (int x = 0; x < width; x += kTileWidth) {
+                    const double cellRows = std::min(kTileHeight, bottom - y);
+                    const auto tile =
+                        cutter.cut({static_cast<double>(x), static_cast<double>(y), kTileWidth, cellRows});
+                    if (tile) tiles.push_back(*tile);
+                }
+            }
+            std::size_t bytes = 0;
+            for (const Tile& tile : tiles) bytes += tile.packed.size();
+            std::vector<char>& block = blocks_[index];
+            block.resize(bytes);
+            char* next = block.data();
+            for (Tile& tile : tiles) {
+                char* const first = std::exchange(next, std::ranges::copy(tile.packed, next).out);
+                tile.packed = {first, next};
             }
         }
     });
 
-    std::size_t bytes = 0;
-    for (const Part& part : cut) {
-        for (const Tile& tile : part.tiles) bytes += tiles_.emplace_back(tile).packed.size();
-    }
-    packed_.resize(bytes);
-    char* next = packed_.data();
-    for (Tile& tile : tiles_) {
-        char* const first = std::exchange(next, std::ranges::copy(tile.packed, next).out);
-        tile.packed = {first, next};
-    }
+    std::size_t count = 0;
+    for (const auto& tiles : cut) count += tiles.size();
+    tiles_.reserve(count);
+    for (const auto& tiles : cut) tiles_.insert(tiles_.end(), tiles.begin(), tiles.end());
+}
+
+std::size_t Tiles::bytes() const {
+    std::size_t bytes = tiles_.capacity() * sizeof(Tile) + blocks_.capacity() * sizeof(std::vector<char>);
+    for (const auto& block : blocks_) bytes += block.size();
+    return bytes;
 }
 
 TileUnpacker::TileUnpacker() : pixels_(kMostBytes) {}

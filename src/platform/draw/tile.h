@@ -38,11 +38,11 @@ public:
     Tiles& operator=(const Tiles&) = delete;
 
     const std::vector<Tile>& all() const { return tiles_; }
-    std::size_t bytes() const { return tiles_.capacity() * sizeof(Tile) + packed_.size(); }
+    std::size_t bytes() const;
 
 private:
     std::vector<Tile> tiles_;
-    std::vector<char> packed_;  // one block, so that freeing it frees whole pages
+    std::vector<std::vector<char>> blocks_;  // a block for each band, so that freeing it frees whole pages
 };
 
 class TileUnpacker {

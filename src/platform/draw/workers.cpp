@@ -40,7 +40,9 @@ private:
 
 }  // namespace
 
-std::size_t Workers::forDrawing() { return std::clamp(std::thread::hardware_concurrency(), 2U, 3U); }
+// Half the cores, so that the frame's painters keep theirs. A large screen's view takes a core most of a
+// second to draw, and a tap away there may be half a dozen.
+std::size_t Workers::forDrawing() { return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 6U); }
 
 // Beyond eight, the memory's bandwidth is spent before the threads are busy.
 std::size_t Workers::forPainting() { return std::clamp(std::thread::hardware_concurrency(), 2U, 8U) - 1; }

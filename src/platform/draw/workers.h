@@ -19,8 +19,7 @@ public:
     using Deadline = std::chrono::steady_clock::time_point;
     enum class Urgency { ThisFrame, NextTap, Later };
 
-    /// The threads that draw: each holds a room-sized bitmap or two while it works, so more would cost too
-    /// much memory.
+    /// The threads that draw: each holds a band of a picture, of a few megabytes, while it works.
     static std::size_t forDrawing();
     /// The threads that help paint a frame: unpacking and laying tiles costs little memory.
     static std::size_t forPainting();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <latch>
 
 namespace plumwick {
 namespace {
@@ -44,25 +45,27 @@ TEST(RasterCache, DrawingAheadPushesOutWhatWasSeenLongAgoButNotWhatIsOnScreen) {
     EXPECT_FALSE(cache.find(at(seenBefore, 1)).exact);
 }
 
-// At this scale a square fills a little more than a screen, so two of them are more than may be drawn
-// ahead at once.
+// At this scale a square fills a little more than a screen, so two frames drawing one each hold more than
+// may be drawn at once; a guess drawn on one thread would hold only a band of its square.
 TEST(RasterCache, AGuessWaitsWhileScreensAreDrawnAndGivesWayToAFrame) {
     using namespace std::chrono_literals;
     constexpr double kScreenful = 3.41;
     RasterCache cache;
-    std::promise<void> begun;
-    std::once_flag once;
+    std::latch begun(2);
     std::promise<void> allowed;
     const std::shared_future<void> go = allowed.get_future().share();
     const Spread heldUp = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
-        std::call_once(once, [&] { begun.set_value(); });
+        begun.count_down();
         go.wait();
         serially(count, part);
     };
-    const Piece drawnByAFrame = square();
-    auto frame =
-        std::async(std::launch::async, [&] { return cache.make(at(drawnByAFrame, kScreenful), heldUp); });
-    begun.get_future().wait();
+    const auto frameDrawing = [&](const Piece& piece) {
+        return std::async(std::launch::async,
+                          [&cache, &heldUp, piece] { return cache.make(at(piece, kScreenful), heldUp); });
+    };
+    auto frame = frameDrawing(square());
+    auto otherFrame = frameDrawing(square());
+    begun.wait();
 
     const Piece givenUp = square();
     const Piece waitedFor = square();
@@ -82,6 +85,7 @@ TEST(RasterCache, AGuessWaitsWhileScreensAreDrawnAndGivesWayToAFrame) {
 
     allowed.set_value();
     EXPECT_TRUE(frame.get());
+    EXPECT_TRUE(otherFrame.get());
     EXPECT_TRUE(waiting.get()) << "once the frames are drawn, the guess is too";
     EXPECT_TRUE(cache.find(at(givenUp, kScreenful)).exact);
 }
