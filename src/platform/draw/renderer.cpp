@@ -49,13 +49,18 @@ bool mayStandIn(const Raster& raster, const DrawnScene& piece) {
 
 }  // namespace
 
-void Renderer::draw(const Stage& stage, const Bitmap& target) {
+void Renderer::fitTo(const Bitmap& target) {
     cache_.fitTo(screenOf(target));
+    workers_.atLeast(Workers::forDrawing(areaOf(screenOf(target))));
+}
+
+void Renderer::draw(const Stage& stage, const Bitmap& target) {
+    fitTo(target);
     finish(sceneOf(stage, screenOf(target), Moment::Now), {}, target, serially, serially);
 }
 
 bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
-    cache_.fitTo(screenOf(target));
+    fitTo(target);
     cache_.newFrame();
     const DrawnScene scene = sceneOf(stage, screenOf(target), Moment::Now);
     Compositor::Rasters standIns;

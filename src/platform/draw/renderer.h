@@ -38,6 +38,8 @@ private:
         bool operator==(const Outlook&) const = default;
     };
 
+    /// The cache's budget and the number of threads that draw grow with the screen.
+    void fitTo(const Bitmap& target);
     void finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target,
                 const Spread& drawing, const Spread& painting);
     Workers::Job jobFor(const Placement& placement);

@@ -114,26 +114,24 @@ Tiles::Tiles(int width, int height, int bandRows, const DrawRows& draw, const Sp
         const Rect rows =
             Rect{0, double(top), double(width), double(bottom - top)}.grown(1).intersected(whole);
         std::vector<Tile>& tiles = cut[index];
-        {
-            const Bitmap held = draw(rows);
-            Cutter cutter(held, rows, whole);
-            for (int y = top; y < bottom; y += kTileHeight) {
-                for (int x = 0; x < width; x += kTileWidth) {
-                    const double cellRows = std::min(kTileHeight, bottom - y);
-                    const auto tile =
-                        cutter.cut({static_cast<double>(x), static_cast<double>(y), kTileWidth, cellRows});
-                    if (tile) tiles.push_back(*tile);
-                }
+        const Bitmap held = draw(rows);
+        Cutter cutter(held, rows, whole);
+        for (int y = top; y < bottom; y += kTileHeight) {
+            for (int x = 0; x < width; x += kTileWidth) {
+                const double cellRows = std::min(kTileHeight, bottom - y);
+                const auto tile =
+                    cutter.cut({static_cast<double>(x), static_cast<double>(y), kTileWidth, cellRows});
+                if (tile) tiles.push_back(*tile);
             }
-            std::size_t bytes = 0;
-            for (const Tile& tile : tiles) bytes += tile.packed.size();
-            std::vector<char>& block = blocks_[index];
-            block.resize(bytes);
-            char* next = block.data();
-            for (Tile& tile : tiles) {
-                char* const first = std::exchange(next, std::ranges::copy(tile.packed, next).out);
-                tile.packed = {first, next};
-            }
+        }
+        std::size_t bytes = 0;
+        for (const Tile& tile : tiles) bytes += tile.packed.size();
+        std::vector<char>& block = blocks_[index];
+        block.resize(bytes);
+        char* next = block.data();
+        for (Tile& tile : tiles) {
+            char* const first = std::exchange(next, std::ranges::copy(tile.packed, next).out);
+            tile.packed = {first, next};
         }
     });
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 
 #include "platform/draw/heap.h"
@@ -40,12 +41,28 @@ private:
 
 }  // namespace
 
-// Half the cores, so that the frame's painters keep theirs. A large screen's view takes a core most of a
-// second to draw, and a tap away there may be half a dozen.
-std::size_t Workers::forDrawing() { return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 6U); }
+// One for every 1.4 million pixels: three up to 2560 x 1440, six at 3840 x 2160. Never more than half the
+// cores, so that the frame's painters keep theirs.
+std::size_t Workers::forDrawing(double screenPixels) {
+    constexpr double kPixelsForEach = 1.4e6;
+    constexpr unsigned kMost = 6;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned least = std::clamp(cores, 2U, 3U);
+    const unsigned most = std::max(least, std::min(cores / 2, kMost));
+    return std::clamp(static_cast<unsigned>(std::lround(screenPixels / kPixelsForEach)), least, most);
+}
 
 // Beyond eight, the memory's bandwidth is spent before the threads are busy.
 std::size_t Workers::forPainting() { return std::clamp(std::thread::hardware_concurrency(), 2U, 8U) - 1; }
+
+void Workers::atLeast(std::size_t threads) {
+    const std::lock_guard lock(mutex_);
+    if (threads <= count_) return;
+    count_ = threads;
+    if (threads_.empty()) return;  // they start with the first job
+    while (threads_.size() < count_)
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
 
 void Workers::replace(Urgency urgency, std::deque<Job> jobs) {
     const std::lock_guard lock(mutex_);

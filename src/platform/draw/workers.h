@@ -19,11 +19,16 @@ public:
     using Deadline = std::chrono::steady_clock::time_point;
     enum class Urgency { ThisFrame, NextTap, Later };
 
-    /// The threads that draw: each holds a band of a picture, of a few megabytes, while it works.
-    static std::size_t forDrawing();
+    /// The threads that draw for a screen of this many pixels. A view's cost grows with its pixels, and a
+    /// tap away there may be half a dozen; but each thread holds a band of a picture, of a few megabytes,
+    /// and its own fonts, so a smaller screen keeps to a few.
+    static std::size_t forDrawing(double screenPixels = 0);
     /// The threads that help paint a frame: unpacking and laying tiles costs little memory.
     static std::size_t forPainting();
     explicit Workers(std::size_t threads = forDrawing()) : count_(threads) {}
+
+    /// From now on there are at least this many threads.
+    void atLeast(std::size_t threads);
 
     /// Drops the jobs of this urgency that have not begun, and queues these.
     void replace(Urgency urgency, std::deque<Job> jobs);
