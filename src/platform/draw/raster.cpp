@@ -15,13 +15,12 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region, const Spread& spread,
-               const DrawingTrouble& trouble)
+Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region, int bandRows,
+               const Spread& spread, const DrawingTrouble& trouble)
     : linear_(linear),
       region_(region),
       tiles_(
-          static_cast<int>(region.width), static_cast<int>(region.height),
-          bandRowsFor(*piece.first, linear, region, !alone(spread)),
+          static_cast<int>(region.width), static_cast<int>(region.height), bandRows,
           [&](const Rect& rows) {
               return rasteriseAnyway(*piece.first, piece.second, linear,
                                      {region.x, region.y + rows.y, region.width, rows.height}, trouble);

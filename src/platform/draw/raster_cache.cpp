@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/draw/rasteriser.h"
+#include "platform/draw/workers.h"
 
 namespace plumwick {
 namespace {
@@ -21,14 +22,6 @@ constexpr std::size_t kBytesOfAnEntry = 512;
 /// Guesses wait while this many screens' worth of bitmaps are held by those drawing. A guess holds a band of
 /// its piece at a time, a frame's drawing all of it; several at once made the game's peak.
 constexpr double kScreensDrawnAhead = 1;
-
-/// What drawing the region holds at once: a band at a time when one thread draws it, else the whole.
-double heldPixels(const Placement& placement, const Rect& region, const Spread& spread) {
-    if (!alone(spread)) return areaOf(region);
-    const Piece& piece = placement.piece;
-    const int rows = bandRowsFor(*piece.first, placement.linear(), region, false);
-    return region.width * std::min(region.height, rows + 2.0);
-}
 
 std::size_t budgetFor(double screenPixels) {
     const double ordinary = std::min(screenPixels, kFullHd);
@@ -112,10 +105,12 @@ RasterCache::RasterPtr RasterCache::make(const Placement& placement, const Sprea
             break;
         }
         if (busy_.insert(placement.piece).second) break;
+        if (haste == Haste::Now) hurried_.insert(placement.piece);
     }
     const auto release = [&] {
         if (!lock) lock.lock();
         busy_.erase(placement.piece);
+        hurried_.erase(placement.piece);
         finished_.notify_all();
     };
     try {
@@ -128,6 +123,11 @@ RasterCache::RasterPtr RasterCache::make(const Placement& placement, const Sprea
         release();
         throw;
     }
+}
+
+bool RasterCache::hurried(const Piece& piece) const {
+    const Lock lock(mutex_);
+    return hurried_.contains(piece);
 }
 
 bool RasterCache::roomToDraw(double pixels) const {
@@ -154,7 +154,11 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     if (placement.wanted(entry.ink).empty()) return RasterPtr{};
 
     const Rect region = regionFor(placement, entry);
-    const double pixels = heldPixels(placement, region, spread);
+    // Shared out, each band is drawn by a thread of its own, so they are held all at once. One thread
+    // holds a band at a time.
+    const bool together = haste == Haste::Now && !alone(spread);
+    const int bandRows = bandRowsFor(*piece.first, placement.linear(), region, together);
+    const double pixels = together ? areaOf(region) : region.width * std::min(region.height, bandRows + 2.0);
     if (haste == Haste::Ahead) {
         waiting_.insert(piece);
         finished_.notify_all();  // a frame may be waiting for the piece, and may now take it over
@@ -163,9 +167,20 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     }
     drawing_ += pixels;
     lock.unlock();
+    // A guess draws its bands in turn, and between them lends a hand with what a frame shares out. Once a
+    // frame waits for its very piece, the bands left are shared out as the frame's own would be.
+    const Spread inTurn = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
+        std::size_t next = 0;
+        for (; next < count && !hurried(piece); ++next) {
+            Workers::pitchIn();
+            part(next);
+        }
+        if (next < count) spread(count - next, [&](std::size_t index) { part(next + index); });
+    };
     RasterPtr raster;
     try {
-        raster = std::make_shared<const Raster>(piece, placement.linear(), region, spread,
+        raster = std::make_shared<const Raster>(piece, placement.linear(), region, bandRows,
+                                                haste == Haste::Ahead ? inTurn : spread,
                                                 [&](const std::string& line) { tell(*piece.first, line); });
     } catch (...) {
         lock.lock();

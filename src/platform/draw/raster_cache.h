@@ -37,7 +37,8 @@ public:
         Ahead,  ///< a guess: it waits while others are drawing a few screens' worth, and gives way to a frame
     };
     /// The exact raster, made now if need be; null if nothing of the piece is seen, or if a guess gave the
-    /// piece up to a frame. `spread` may share the drawing out among threads.
+    /// piece up to a frame. `spread` may share the drawing out among threads: a guess's drawing only once a
+    /// frame waits for it.
     RasterPtr make(const Placement& placement, const Spread& spread = serially, Haste haste = Haste::Now);
 
     /// Drops the rasters of drawings that nobody else holds any more, such as those of a level long left.
@@ -66,6 +67,8 @@ private:
     Match match(const Placement& placement, std::uint64_t frame = 0);
     /// Empty if a frame took the piece over while the guess waited.
     std::optional<RasterPtr> draw(const Placement& placement, Lock& lock, const Spread& spread, Haste haste);
+    /// Whether a frame waits for the piece, which another thread is drawing.
+    bool hurried(const Piece& piece) const;
     /// Whether a guess of this many pixels may begin drawing.
     bool roomToDraw(double pixels) const;
     Rect regionFor(const Placement& placement, const Entry& entry) const;
@@ -81,6 +84,7 @@ private:
     std::map<Piece, Entry> entries_;
     std::set<Piece> busy_;
     std::set<Piece> waiting_;  ///< busy, but only with guesses that wait for room to draw
+    std::set<Piece> hurried_;  ///< busy, and a frame waits for them
     double drawing_ = 0;       ///< the pixels of the bitmaps being drawn
     double screenPixels_ = areaOf(kStageArea);
     std::size_t bytes_ = 0;

@@ -122,7 +122,7 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     const auto guess = [this, allowance](Urgency urgency, const std::vector<Placement>& placements) {
         for (const Placement& placement : placements) {
             workers_.add(urgency, [this, allowance, placement] {
-                if (!allowance->spent()) allowance->charge(cache_.make(placement, serially, Haste::Ahead));
+                if (!allowance->spent()) allowance->charge(cache_.make(placement, spread_, Haste::Ahead));
             });
         }
     };

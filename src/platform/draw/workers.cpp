@@ -77,45 +77,64 @@ void Workers::add(Urgency urgency, Job job) {
     rouse();
 }
 
+struct Workers::Share {
+    Share(const std::function<void(std::size_t)>* part, std::size_t count) : part(part), count(count) {}
+    const std::function<void(std::size_t)>* part;
+    std::size_t count;
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t done = 0;
+    std::exception_ptr error;
+};
+
+thread_local Workers* Workers::mine_ = nullptr;
+
+void Workers::takeParts(Share& share) {
+    for (std::size_t index = share.next++; index < share.count; index = share.next++) {
+        std::exception_ptr error;
+        try {
+            (*share.part)(index);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::lock_guard lock(share.mutex);
+        if (error && !share.error) share.error = error;
+        if (++share.done == share.count) share.finished.notify_all();
+    }
+}
+
 // The caller takes parts too, so all are done even if no worker comes, or a queued helper is replaced. A
 // helper that comes late finds no part left, and touches nothing of the caller's.
 void Workers::together(std::size_t count, const std::function<void(std::size_t)>& part) {
     if (count <= 1) return serially(count, part);
-    struct Share {
-        Share(const std::function<void(std::size_t)>* part, std::size_t count) : part(part), count(count) {}
-        const std::function<void(std::size_t)>* part;
-        std::size_t count;
-        std::atomic<std::size_t> next{0};
-        std::mutex mutex;
-        std::condition_variable finished;
-        std::size_t done = 0;
-        std::exception_ptr error;
-    };
     const auto share = std::make_shared<Share>(&part, count);
-    const auto takeParts = [share] {
-        for (std::size_t index = share->next++; index < share->count; index = share->next++) {
-            std::exception_ptr error;
-            try {
-                (*share->part)(index);
-            } catch (...) {
-                error = std::current_exception();
-            }
-            const std::lock_guard lock(share->mutex);
-            if (error && !share->error) share->error = error;
-            if (++share->done == share->count) share->finished.notify_all();
-        }
-    };
     {
         const std::lock_guard lock(mutex_);
+        shares_.push_back(share);
         auto& urgent = queues_.front();
         for (std::size_t helper = 1; helper < std::min(count, count_ + 1); ++helper)
-            urgent.emplace_front(takeParts);
+            urgent.emplace_front([share] { takeParts(*share); });
         rouse();
     }
-    takeParts();
+    takeParts(*share);
+    {
+        const std::lock_guard lock(mutex_);  // every part has been taken
+        std::erase(shares_, share);
+    }
     std::unique_lock lock(share->mutex);
     share->finished.wait(lock, [&] { return share->done == share->count; });
     if (share->error) std::rethrow_exception(share->error);
+}
+
+void Workers::pitchIn() {
+    if (!mine_) return;
+    std::vector<std::shared_ptr<Share>> shares;
+    {
+        const std::lock_guard lock(mine_->mutex_);
+        shares = mine_->shares_;
+    }
+    for (const auto& share : shares) takeParts(*share);
 }
 
 void Workers::waitUntilIdle(Deadline latest) {
@@ -139,6 +158,7 @@ std::deque<Workers::Job>* Workers::firstQueue() {
 }
 
 void Workers::work(const std::stop_token& stop) {
+    mine_ = this;
     Hand hand;
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [&] { return firstQueue() != nullptr; }) && !stop.stop_requested()) {

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,9 +37,14 @@ public:
     /// Runs part(0) ... part(count - 1) on this thread and on whichever workers are free, before any job,
     /// and returns when all are done. Its type is a Spread.
     void together(std::size_t count, const std::function<void(std::size_t)>& part);
+    /// On a worker's thread, takes whatever parts `together` has left to share out: a long job calls it
+    /// between its steps, so that a frame need not wait for the job to end. Elsewhere it does nothing.
+    static void pitchIn();
     void waitUntilIdle(Deadline latest);
 
 private:
+    struct Share;
+    static void takeParts(Share& share);
     void rouse();
     void work(const std::stop_token& stop);
     std::deque<Job>* firstQueue();
@@ -48,7 +54,9 @@ private:
     std::array<std::deque<Job>, 3> queues_;
     int running_ = 0;
     std::size_t count_;
+    std::vector<std::shared_ptr<Share>> shares_;  ///< what `together` has yet to hand out
     std::vector<std::jthread> threads_;
+    static thread_local Workers* mine_;  ///< the workers that this thread is one of
 };
 
 }  // namespace plumwick

@@ -90,5 +90,41 @@ TEST(RasterCache, AGuessWaitsWhileScreensAreDrawnAndGivesWayToAFrame) {
     EXPECT_TRUE(cache.find(at(givenUp, kScreenful)).exact);
 }
 
+// Dots enough that each band of a large picture takes a while to draw.
+Piece dots() {
+    std::string markup;
+    for (int dot = 0; dot < 3000; ++dot) {
+        markup += "<circle cx=\"" + std::to_string(dot * 37 % 300) + "\" cy=\"" +
+                  std::to_string(dot * 53 % 300) + "\" r=\"4\" fill=\"#36c\" fill-opacity=\".5\"/>";
+    }
+    return {std::make_shared<const Drawing>(Drawing{.source = "dots.svg", .markup = markup}), ""};
+}
+
+// A guess draws its bands one after another on its own thread. A frame that comes for the piece meanwhile
+// has the bands left shared out, rather than waiting for that one thread to draw them all.
+TEST(RasterCache, AFrameThatWantsAGuessBeingDrawnHasItsBandsSharedOut) {
+    const Rect screen{0, 0, 3840, 2160};
+    const Placement placement{dots(), Matrix::scaling(7, 7), screen};
+    RasterCache cache;
+    cache.fitTo(screen);
+    std::atomic<std::size_t> shared = 0;
+    const Spread frames = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
+        shared += count;
+        serially(count, part);
+    };
+    auto guess = std::async(std::launch::async,
+                            [&] { return cache.make(placement, frames, RasterCache::Haste::Ahead); });
+    while (!cache.find(placement).busy) std::this_thread::yield();
+
+    const RasterCache::RasterPtr wanted = cache.make(placement, frames);
+    EXPECT_GT(shared, 0U) << "the frame's spread drew what was left";
+    EXPECT_EQ(guess.get(), wanted) << "one picture, begun by the guess";
+
+    shared = 0;
+    const Placement later{placement.piece, Matrix::scaling(6.5, 6.5), screen};
+    EXPECT_TRUE(cache.make(later, frames, RasterCache::Haste::Ahead));
+    EXPECT_EQ(shared, 0U) << "a guess that no frame waits for is drawn on its own thread";
+}
+
 }  // namespace
 }  // namespace plumwick

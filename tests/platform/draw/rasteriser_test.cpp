@@ -77,7 +77,7 @@ TEST(Raster, ALargeRegionDrawnInBandsIsOnePicture) {
         workers.together(count, part);
     };
     const Rect region{20, 37, 1147, 659};
-    const Raster raster(stripes, {}, region, spread);
+    const Raster raster(stripes, {}, region, bandRowsFor(*stripes.first, {}, region, true), spread);
     EXPECT_GT(parts, 1);
 
     const Bitmap picture(1147, 659);

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <latch>
+#include <mutex>
+#include <set>
 
 namespace plumwick {
 namespace {
@@ -37,6 +39,34 @@ TEST(Workers, MoreThreadsJoinThoseAlreadyAtWork) {
     EXPECT_TRUE(runAtOnce(workers, 4)) << "two more threads were started beside the two running";
     workers.atLeast(3);  // never fewer
     EXPECT_TRUE(runAtOnce(workers, 4));
+}
+
+// The only worker is busy with a long job, which lends a hand between its steps: a frame's parts need
+// not wait for the job to end.
+TEST(Workers, AWorkerBusyWithALongJobTakesPartsBetweenItsSteps) {
+    using namespace std::chrono_literals;
+    Workers workers(1);
+    std::atomic<bool> done = false;
+    std::latch started(1);
+    workers.add(Workers::Urgency::Later, [&] {
+        started.count_down();
+        while (!done) {
+            Workers::pitchIn();
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    started.wait();
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    workers.together(6, [&](std::size_t) {
+        std::this_thread::sleep_for(20ms);
+        const std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+    });
+    done = true;
+    workers.waitUntilIdle(Workers::Deadline::max());
+    EXPECT_EQ(threads.size(), 2U) << "the busy worker took some of the parts";
+    Workers::pitchIn();  // off the workers' threads it does nothing
 }
 
 TEST(Workers, ALargerScreenGetsMoreThreadsToDrawButNoMoreThanHalfTheCores) {
