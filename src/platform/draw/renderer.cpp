@@ -77,7 +77,7 @@ bool Renderer::drawLive(const Stage& stage, const Bitmap& target) {
         if (match.raster && mayStandIn(*match.raster, *piece)) {
             standIns[piece] = match;
             const bool willDo = piece->flying && match.raster->strain(piece->placement) <= kTolerableStrain;
-            if (!willDo && !match.busy) jobs.push_back(jobFor(piece->placement, piece->flying));
+            if (!willDo && !match.busy) jobs.push_back(jobFor(piece->placement));
         } else if (!match.busy) {
             // This frame waits for it. The workers begin with the frontmost piece, this thread at the back.
             jobs.push_front(jobFor(piece->placement));
@@ -98,11 +98,8 @@ void Renderer::finish(const DrawnScene& scene, Compositor::Rasters rasters, cons
     compositor_.paint(scene, rasters, target, painting);
 }
 
-// A step of a flight is passed before long, so it is drawn as a guess is, a band at a time, holding little:
-// at 3840 x 2160 a zoom's steps on every thread at once took 30 MB more than any room.
-Workers::Job Renderer::jobFor(const Placement& placement, bool passing) {
-    return
-        [this, placement, passing] { cache_.make(placement, spread_, passing ? Haste::Ahead : Haste::Now); };
+Workers::Job Renderer::jobFor(const Placement& placement) {
+    return [this, placement] { cache_.make(placement, spread_); };
 }
 
 void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {

@@ -42,7 +42,7 @@ private:
     void fitTo(const Bitmap& target);
     void finish(const DrawnScene& scene, Compositor::Rasters rasters, const Bitmap& target,
                 const Spread& drawing, const Spread& painting);
-    Workers::Job jobFor(const Placement& placement, bool passing = false);
+    Workers::Job jobFor(const Placement& placement);
 
     RasterCache cache_;
     Compositor compositor_;
