@@ -34,8 +34,8 @@ public:
     /// Drops the jobs of this urgency that have not begun, and queues these.
     void replace(Urgency urgency, std::deque<Job> jobs);
     void add(Urgency urgency, Job job);
-    /// Runs part(0) ... part(count - 1) on this thread and on whichever workers are free, before any job,
-    /// and returns when all are done. Its type is a Spread.
+    /// Runs part(0) ... part(count - 1) on this thread, on whichever workers are free, before any job, and on
+    /// those that pitch in, and returns when all are done. Its type is a Spread.
     void together(std::size_t count, const std::function<void(std::size_t)>& part);
     /// On a worker's thread, takes whatever parts `together` has left to share out: a long job calls it
     /// between its steps, so that a frame need not wait for the job to end. Elsewhere it does nothing.
