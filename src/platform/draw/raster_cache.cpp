@@ -12,7 +12,7 @@ namespace {
 /// only this many: a larger screen's pictures are larger, but a player's machine has no more memory.
 constexpr double kBudgetPerScreenPixel = 25;
 constexpr double kFullHd = 1920.0 * 1080;
-constexpr double kBudgetPerLargerPixel = 5;
+constexpr double kBudgetPerLargerPixel = 2;
 /// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 1.1;
 /// Cairo makes no bitmap with a longer side, however thin.
@@ -155,8 +155,10 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
 
     const Rect region = regionFor(placement, entry);
     // Shared out, each band is drawn by a thread of its own, so they are held all at once. One thread
-    // holds a band at a time.
-    const bool together = haste == Haste::Now && !alone(spread);
+    // holds a band at a time. Lettering stays on one thread, as a worker that has just given up its fonts
+    // takes a tenth of a second to find them again; it used to be drawn whole there, and level 10's
+    // lettered panorama, seen close on a 3840 x 2160 screen, held 25 MB for each scale of a zoom.
+    const bool together = haste == Haste::Now && !alone(spread) && !piece.first->mentions("<text");
     const int bandRows = bandRowsFor(*piece.first, placement.linear(), region, together);
     const double pixels = together ? areaOf(region) : region.width * std::min(region.height, bandRows + 2.0);
     if (haste == Haste::Ahead) {
@@ -180,7 +182,9 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     RasterPtr raster;
     try {
         raster = std::make_shared<const Raster>(piece, placement.linear(), region, bandRows,
-                                                haste == Haste::Ahead ? inTurn : spread,
+                                                haste == Haste::Ahead ? inTurn
+                                                : together            ? spread
+                                                                      : serially,
                                                 [&](const std::string& line) { tell(*piece.first, line); });
     } catch (...) {
         lock.lock();

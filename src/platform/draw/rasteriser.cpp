@@ -185,15 +185,13 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
 }
 
 // A blur reaches across a band's edge, and squeezed text is placed by the whole picture, so those are drawn
-// whole. So is lettering shared among threads: a worker that has just given up its fonts takes a tenth of a
-// second to find them again, far longer than the band would save. On one thread the bands of a large
-// picture follow each other, and only one band's bitmap is held at a time: on a large screen, no more than
-// a few megabytes, so that several threads can draw ahead at once.
+// whole. On one thread the bands of a large picture follow each other, and only one band's bitmap is held
+// at a time: on a large screen, no more than a few megabytes, so that several threads can draw at once.
 int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region, bool together) {
     const int rows = static_cast<int>(region.height);
     const int tileRows = rows / kTileHeight;
     if (areaOf(region) < kPixelsWorthSharing || tileRows < 2 || usesFilter(drawing) ||
-        (together && drawing.mentions("<text")) || squeezeFor(drawing, toPixels) != Point{1, 1})
+        squeezeFor(drawing, toPixels) != Point{1, 1})
         return rows;
     const int quarter = (tileRows + kMostShares - 1) / kMostShares * kTileHeight;
     if (together) return quarter;

@@ -126,5 +126,26 @@ TEST(RasterCache, AFrameThatWantsAGuessBeingDrawnHasItsBandsSharedOut) {
     EXPECT_EQ(shared, 0U) << "a guess that no frame waits for is drawn on its own thread";
 }
 
+// A worker that letters finds its fonts again slowly, so a frame's lettering stays on the frame's thread.
+// It is drawn there a band at a time, not whole: a large lettered room held a whole screen's bitmap.
+TEST(RasterCache, LetteringThatAFrameWaitsForIsDrawnOnItsOwnThread) {
+    const Rect screen{0, 0, 3840, 2160};
+    Piece lettered = dots();
+    auto drawing = std::make_shared<Drawing>(*lettered.first);
+    drawing->markup += R"svg(<text x="20" y="150" font-size="40">Plumwick</text>)svg";
+    lettered.first = drawing;
+    RasterCache cache;
+    cache.fitTo(screen);
+    std::size_t shared = 0;
+    const Spread frames = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
+        shared += count;
+        serially(count, part);
+    };
+    const RasterCache::RasterPtr raster = cache.make({lettered, Matrix::scaling(7, 7), screen}, frames);
+    ASSERT_TRUE(raster);
+    EXPECT_EQ(shared, 0U);
+    EXPECT_GT(raster->region().height, 1000);
+}
+
 }  // namespace
 }  // namespace plumwick
