@@ -22,9 +22,9 @@ constexpr std::size_t kBytesOfAnEntry = 512;
 /// Guesses wait while this many screens' worth of bitmaps are held by those drawing. A guess holds a band of
 /// its piece at a time, a frame's drawing all of it; several at once made the game's peak.
 constexpr double kScreensDrawnAhead = 1;
-/// What frames are drawing counts against the budget, up to this share of it, so that what was drawn before
-/// the player last looked at something new makes room. When level 10's camera lands on a 3840 x 2160 screen,
-/// the frame draws 40 to 90 MB of bands at once, on top of a full cache.
+/// What frames are drawing counts against the budget, up to this share of it, so that what was drawn before the
+/// player last looked at something new makes room. When level 10's camera lands on a 3840 x 2160 screen, the
+/// frame draws 40 to 90 MB of bands at once, on top of a full cache.
 constexpr double kShareForFramesDrawing = 0.25;
 constexpr double kBytesOfAPixel = 4;
 

@@ -86,10 +86,10 @@ private:
     std::condition_variable finished_;
     std::map<Piece, Entry> entries_;
     std::set<Piece> busy_;
-    std::set<Piece> waiting_;   ///< busy, but only with guesses that wait for room to draw
-    std::set<Piece> hurried_;   ///< busy, and a frame waits for them
-    double drawing_ = 0;        ///< the pixels of the bitmaps being drawn
-    double framesDrawing_ = 0;  ///< of those, the pixels that frames wait for
+    std::set<Piece> waiting_;  ///< busy, but only with guesses that wait for room to draw
+    std::set<Piece> hurried_;  ///< busy, and a frame waits for them
+    double drawing_ = 0;       ///< the pixels of the bitmaps being drawn
+    double framesDrawing_ = 0; ///< of those, the pixels that frames wait for
     double screenPixels_ = areaOf(kStageArea);
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;

@@ -46,9 +46,9 @@ TEST(RasterCache, DrawingAheadPushesOutWhatWasSeenLongAgoButNotWhatIsOnScreen) {
     EXPECT_FALSE(cache.find(at(seenBefore, 1)).exact);
 }
 
-// A frame's bands are held beside the cache while they are drawn, so the cache first lets go of what was
-// drawn before the player last looked at something new. What is on screen, and what was drawn for the new
-// view, stays.
+// A frame's bands are held beside the cache while they are drawn, so the cache first lets go of what was drawn
+// before the player last looked at something new. What is on screen, and what was drawn for the new view,
+// stays.
 TEST(RasterCache, AFrameMakesRoomForWhatItDrawsOutOfWhatIsNoLongerInView) {
     RasterCache cache;
     const auto guessUntil = [&](const Piece& piece, std::size_t bytes) {
@@ -77,10 +77,8 @@ TEST(RasterCache, AFrameMakesRoomForWhatItDrawsOutOfWhatIsNoLongerInView) {
     };
     ASSERT_TRUE(cache.make(at(square(), 3.41), frames));  // 1023 x 1023 pixels, 4.2 MB of bitmap
     EXPECT_LT(during, full) << "the cache made room for the frame's drawing";
-    EXPECT_TRUE(std::ranges::none_of(
-        before, [&](const Placement& placement) { return cache.find(placement).exact; }));
-    EXPECT_TRUE(
-        std::ranges::all_of(inView, [&](const Placement& placement) { return cache.find(placement).exact; }));
+    EXPECT_TRUE(std::ranges::none_of(before, [&](const Placement& p) { return cache.find(p).exact; }));
+    EXPECT_TRUE(std::ranges::all_of(inView, [&](const Placement& p) { return cache.find(p).exact; }));
     EXPECT_TRUE(cache.find(at(shown, 1)).exact);
 }
 
