@@ -22,11 +22,6 @@ constexpr std::size_t kBytesOfAnEntry = 512;
 /// Guesses wait while this many screens' worth of bitmaps are held by those drawing. A guess holds a band of
 /// its piece at a time, a frame's drawing all of it; several at once made the game's peak.
 constexpr double kScreensDrawnAhead = 1;
-/// What frames are drawing counts against the budget, up to this share of it, so that what was drawn before the
-/// player last looked at something new makes room. When level 10's camera lands on a 3840 x 2160 screen, the
-/// frame draws 40 to 90 MB of bands at once, on top of a full cache.
-constexpr double kShareForFramesDrawing = 0.25;
-constexpr double kBytesOfAPixel = 4;
 
 std::size_t budgetFor(double screenPixels) {
     const double ordinary = std::min(screenPixels, kFullHd);
@@ -60,11 +55,6 @@ std::vector<RasterCache::RasterPtr> RasterCache::rastersOnScreen() const {
         }
     }
     return shown;
-}
-
-void RasterCache::newOutlook() {
-    const Lock lock(mutex_);
-    outlookBegan_ = clock_;
 }
 
 void RasterCache::newFrame() {
@@ -178,15 +168,6 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
         if (!waiting_.erase(piece)) return std::nullopt;
     }
     drawing_ += pixels;
-    if (haste == Haste::Now) {
-        framesDrawing_ += pixels;
-        trim(nullptr);  // what was seen longest ago makes room for it
-    }
-    const auto drawn = [&] {
-        lock.lock();
-        drawing_ -= pixels;
-        if (haste == Haste::Now) framesDrawing_ -= pixels;
-    };
     lock.unlock();
     // A guess draws its bands in turn, and between them lends a hand with what a frame shares out. Once a
     // frame waits for its very piece, the bands left are shared out as the frame's own would be.
@@ -206,10 +187,12 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
                                                                       : serially,
                                                 [&](const std::string& line) { tell(*piece.first, line); });
     } catch (...) {
-        drawn();
+        lock.lock();
+        drawing_ -= pixels;
         throw;
     }
-    drawn();
+    lock.lock();
+    drawing_ -= pixels;
     entry.used = ++clock_;
     entry.slots.push_back({raster, clock_});
     bytes_ += raster->bytes();
@@ -250,10 +233,7 @@ bool RasterCache::onScreen(std::uint64_t shown) const { return shown != 0 && sho
 // is on screen, or the next frame would wait for it; nor may the raster just made go before it is used,
 // or a frame that waits for it would never find it.
 void RasterCache::trim(const Raster* made) {
-    const std::size_t full = budgetFor(screenPixels_);
-    const auto whole = static_cast<double>(full);
-    const auto budget = static_cast<std::size_t>(
-        whole - std::min(whole * kShareForFramesDrawing, framesDrawing_ * kBytesOfAPixel));
+    const std::size_t budget = budgetFor(screenPixels_);
     if (bytes_ <= budget) return;
     std::map<std::uint64_t, std::size_t> bytesByAge;
     const auto kept = [&](const Slot& slot) { return onScreen(slot.shown) || slot.raster.get() == made; };
@@ -270,7 +250,6 @@ void RasterCache::trim(const Raster* made) {
     std::uint64_t stale = 0;
     for (const auto& [used, bytes] : bytesByAge) {
         if (bytes_ <= budget - budget / 16) break;
-        if (used > outlookBegan_ && bytes_ <= full - full / 16) break;  // it was drawn for what is in view
         bytes_ -= bytes;
         stale = used;
     }

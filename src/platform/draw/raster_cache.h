@@ -10,8 +10,7 @@
 
 namespace plumwick {
 
-/// The rasters made so far. Those used longest ago go when the budget is spent, part of which is lent to what
-/// frames are drawing. Any thread may call.
+/// The rasters made so far. Those used longest ago go when the budget is spent. Any thread may call.
 class RasterCache {
 public:
     using RasterPtr = std::shared_ptr<const Raster>;
@@ -30,8 +29,6 @@ public:
     void fitTo(const Rect& screen);
     /// A new frame begins: what it finds stays, until the frame after next, whatever the budget says.
     void newFrame();
-    /// The player looks at something new: what is drawn for it from now on is spared when a frame needs room.
-    void newOutlook();
     /// For the frame, and never waits.
     Match find(const Placement& placement);
     /// How soon a raster is wanted.
@@ -89,12 +86,10 @@ private:
     std::set<Piece> waiting_;  ///< busy, but only with guesses that wait for room to draw
     std::set<Piece> hurried_;  ///< busy, and a frame waits for them
     double drawing_ = 0;       ///< the pixels of the bitmaps being drawn
-    double framesDrawing_ = 0; ///< of those, the pixels that frames wait for
     double screenPixels_ = areaOf(kStageArea);
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;
     std::uint64_t frame_ = 0;
-    std::uint64_t outlookBegan_ = 0;  ///< the clock when the player last looked at something new
 };
 
 }  // namespace plumwick

@@ -114,7 +114,6 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     }
     if (outlook == outlook_) return;
     outlook_ = std::move(outlook);
-    cache_.newOutlook();
     limitFonts();
 
     const std::size_t room = cache_.budget() * 7 / 8;  // what is left once the cache has tidied itself

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <future>
 #include <latch>
 
@@ -44,42 +43,6 @@ TEST(RasterCache, DrawingAheadPushesOutWhatWasSeenLongAgoButNotWhatIsOnScreen) {
     EXPECT_LE(cache.bytes(), cache.budget());
     EXPECT_TRUE(cache.find(at(shown, 1)).exact);
     EXPECT_FALSE(cache.find(at(seenBefore, 1)).exact);
-}
-
-// A frame's bands are held beside the cache while they are drawn, so the cache first lets go of what was drawn
-// before the player last looked at something new. What is on screen, and what was drawn for the new view,
-// stays.
-TEST(RasterCache, AFrameMakesRoomForWhatItDrawsOutOfWhatIsNoLongerInView) {
-    RasterCache cache;
-    const auto guessUntil = [&](const Piece& piece, std::size_t bytes) {
-        std::vector<Placement> made;
-        for (double scale = 1; cache.bytes() < bytes; scale += 0.03) {
-            made.push_back(at(piece, scale));
-            cache.make(made.back(), serially, RasterCache::Haste::Ahead);
-        }
-        return made;
-    };
-    const std::vector<Placement> before = guessUntil(noise(), cache.budget() / 20);
-    cache.newOutlook();
-    const std::vector<Placement> inView = guessUntil(noise(), cache.budget() * 9 / 10);
-    const Piece shown = noise();
-    cache.make(at(shown, 1));
-    for (int frame = 0; frame < 3; ++frame) {
-        cache.newFrame();
-        cache.find(at(shown, 1));
-    }
-
-    const std::size_t full = cache.bytes();
-    std::size_t during = 0;
-    const Spread frames = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
-        during = cache.bytes();
-        serially(count, part);
-    };
-    ASSERT_TRUE(cache.make(at(square(), 3.41), frames));  // 1023 x 1023 pixels, 4.2 MB of bitmap
-    EXPECT_LT(during, full) << "the cache made room for the frame's drawing";
-    EXPECT_TRUE(std::ranges::none_of(before, [&](const Placement& p) { return cache.find(p).exact; }));
-    EXPECT_TRUE(std::ranges::all_of(inView, [&](const Placement& p) { return cache.find(p).exact; }));
-    EXPECT_TRUE(cache.find(at(shown, 1)).exact);
 }
 
 // At this scale a square fills a little more than a screen, so two frames drawing one each hold more than
