@@ -16,7 +16,7 @@ bool holds(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region, int bandRows,
-               const Spread& spread, const DrawingTrouble& trouble, const Tiles::PackingNow& packing)
+               const Spread& spread, const DrawingTrouble& trouble)
     : linear_(linear),
       region_(region),
       tiles_(
@@ -25,7 +25,7 @@ Raster::Raster(const Piece& piece, const Matrix& linear, const Rect& region, int
               return rasteriseAnyway(*piece.first, piece.second, linear,
                                      {region.x, region.y + rows.y, region.width, rows.height}, trouble);
           },
-          spread, packing) {}
+          spread) {}
 
 bool Raster::fits(const Placement& placement, const Rect& ink) const {
     return sameScaleAndTurn(linear_, placement.toPixels) && holds(region_, placement.wanted(ink));

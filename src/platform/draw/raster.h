@@ -12,11 +12,10 @@ namespace plumwick {
 /// memory has room for, and unpacking one is far quicker than drawing it.
 class Raster {
 public:
-    /// Drawn in bands of this many rows, which `spread` may share out among threads and `packing` says how
-    /// to pack; `trouble` hears what could not be drawn as asked.
+    /// Drawn in bands of this many rows, which `spread` may share out among threads; `trouble` hears what
+    /// could not be drawn as asked.
     Raster(const Piece& piece, const Matrix& linear, const Rect& region, int bandRows,
-           const Spread& spread = serially, const DrawingTrouble& trouble = {},
-           const Tiles::PackingNow& packing = {});
+           const Spread& spread = serially, const DrawingTrouble& trouble = {});
 
     const Matrix& linear() const { return linear_; }
     /// What the pixels cover, counted from the drawing's origin.

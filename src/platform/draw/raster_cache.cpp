@@ -181,16 +181,11 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     };
     RasterPtr raster;
     try {
-        raster = std::make_shared<const Raster>(
-            piece, placement.linear(), region, bandRows,
-            haste == Haste::Ahead ? inTurn
-            : together            ? spread
-                                  : serially,
-            [&](const std::string& line) { tell(*piece.first, line); },
-            [&] {
-                const bool tight = haste == Haste::Ahead && !hurried(piece);
-                return tight ? Packing::Tight : Packing::Quick;
-            });
+        raster = std::make_shared<const Raster>(piece, placement.linear(), region, bandRows,
+                                                haste == Haste::Ahead ? inTurn
+                                                : together            ? spread
+                                                                      : serially,
+                                                [&](const std::string& line) { tell(*piece.first, line); });
     } catch (...) {
         lock.lock();
         drawing_ -= pixels;

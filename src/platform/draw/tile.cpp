@@ -3,7 +3,6 @@
 #include "platform/draw/placement.h"
 
 #include <lz4.h>
-#include <lz4hc.h>
 
 #include <algorithm>
 #include <optional>
@@ -14,9 +13,6 @@ namespace plumwick {
 namespace {
 
 constexpr std::size_t kMostBytes = std::size_t{4} * (kTileWidth + 2) * (kTileHeight + 2);
-/// The art's tiles at 3840 x 2160 packed a fifth smaller at level 4, and a third at 6, taking 18 and 26 times
-/// as long as quick packing; beyond 6 they hardly shrink further.
-constexpr int kTightLevel = 6;
 
 using Pixel = std::uint32_t;
 
@@ -25,22 +21,17 @@ int checked(int result) {
     return result;
 }
 
-std::size_t wordsFor(int bytes) {
-    return (static_cast<std::size_t>(bytes) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-}
-
 bool painted(Pixel pixel) { return pixel != 0; }
 bool opaque(Pixel pixel) { return pixel >= 0xFF000000U; }
 
 /// Cuts tiles out of the pixels of some rows of the bitmap, which hold the rows of the tiles' margins too.
 class Cutter {
 public:
-    Cutter(const Bitmap& held, const Rect& rows, const Rect& whole, Packing packing)
+    Cutter(const Bitmap& held, const Rect& rows, const Rect& whole)
         : pixels_(reinterpret_cast<const Pixel*>(held.pixels())),
           perRow_(static_cast<std::size_t>(held.stride()) / sizeof(Pixel)),
           rows_(rows),
-          whole_(whole),
-          tightState_(packing == Packing::Tight ? wordsFor(LZ4_sizeofStateHC()) : 0) {}
+          whole_(whole) {}
 
     /// The tile's bytes last as long as the cutter.
     std::optional<Tile> cut(const Rect& cell) {
@@ -91,12 +82,9 @@ private:
         }
         const int bytes = static_cast<int>(plain_.size() * sizeof(Pixel));
         packed_.resize(static_cast<std::size_t>(LZ4_compressBound(bytes)));
-        const auto* plain = reinterpret_cast<const char*>(plain_.data());
-        const int room = static_cast<int>(packed_.size());
-        const int size = checked(tightState_.empty()
-                                     ? LZ4_compress_default(plain, packed_.data(), bytes, room)
-                                     : LZ4_compress_HC_extStateHC(tightState_.data(), plain, packed_.data(),
-                                                                  bytes, room, kTightLevel));
+        const int size =
+            checked(LZ4_compress_default(reinterpret_cast<const char*>(plain_.data()), packed_.data(), bytes,
+                                         static_cast<int>(packed_.size())));
         return finished_.emplace_back(packed_.data(), packed_.data() + size);
     }
 
@@ -107,7 +95,6 @@ private:
     std::vector<Pixel> plain_;
     std::vector<char> packed_;
     std::vector<std::vector<char>> finished_;
-    std::vector<std::max_align_t> tightState_;  // the tight packer's tables, kept for all the band's tiles
 };
 
 }  // namespace
@@ -115,8 +102,7 @@ private:
 // Each band is drawn with a row more above and below, for the margins of its tiles, and cut at once. Its
 // packed bytes are gathered into a block of their own as soon as it is cut, so that no more than a band's
 // bytes are ever held twice.
-Tiles::Tiles(int width, int height, int bandRows, const DrawRows& draw, const Spread& spread,
-             const PackingNow& packing) {
+Tiles::Tiles(int width, int height, int bandRows, const DrawRows& draw, const Spread& spread) {
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const int bands = height <= 0 ? 0 : (height + bandRows - 1) / bandRows;
 
@@ -129,7 +115,7 @@ Tiles::Tiles(int width, int height, int bandRows, const DrawRows& draw, const Sp
             Rect{0, double(top), double(width), double(bottom - top)}.grown(1).intersected(whole);
         std::vector<Tile>& tiles = cut[index];
         const Bitmap held = draw(rows);
-        Cutter cutter(held, rows, whole, packing ? packing() : Packing::Quick);
+        Cutter cutter(held, rows, whole);
         for (int y = top; y < bottom; y += kTileHeight) {
             for (int x = 0; x < width; x += kTileWidth) {
                 const double cellRows = std::min(kTileHeight, bottom - y);

@@ -25,25 +25,15 @@ struct Tile {
     std::span<const char> packed;
 };
 
-/// How a band's tiles are packed. Tighter packing takes twenty-five times as long, but the tiles unpack a
-/// little quicker and take a third less room, so more of what was drawn ahead stays in memory.
-enum class Packing {
-    Quick,  ///< for a frame that waits
-    Tight,  ///< for a guess
-};
-
 /// What a bitmap paints; whatever is transparent is left out.
 class Tiles {
 public:
     /// Gives the pixels of some rows, counted from the top of the bitmap.
     using DrawRows = std::function<Bitmap(const Rect& rows)>;
-    /// Asked as each band is cut, since a guess's remaining bands may come to be waited for.
-    using PackingNow = std::function<Packing()>;
 
     /// The tiles of a bitmap of `width` x `height` pixels that is drawn `bandRows` rows at a time, so that
     /// no more than a band is ever held whole. `spread` may share the bands out among threads.
-    Tiles(int width, int height, int bandRows, const DrawRows& draw, const Spread& spread = serially,
-          const PackingNow& packing = {});
+    Tiles(int width, int height, int bandRows, const DrawRows& draw, const Spread& spread = serially);
     Tiles(const Tiles&) = delete;
     Tiles& operator=(const Tiles&) = delete;
 

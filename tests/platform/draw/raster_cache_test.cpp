@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <future>
 #include <latch>
 
@@ -146,26 +145,6 @@ TEST(RasterCache, LetteringThatAFrameWaitsForIsDrawnOnItsOwnThread) {
     ASSERT_TRUE(raster);
     EXPECT_EQ(shared, 0U);
     EXPECT_GT(raster->region().height, 1000);
-}
-
-// What is drawn ahead waits in memory, so it is packed tighter than what a frame waits for. Both must unpack
-// to the same picture.
-TEST(RasterCache, AGuessIsPackedTighterThanWhatAFrameWaitsFor) {
-    const Placement placement = at(dots(), 3);
-    const RasterCache::RasterPtr ahead = RasterCache().make(placement, serially, RasterCache::Haste::Ahead);
-    const RasterCache::RasterPtr now = RasterCache().make(placement);
-    ASSERT_TRUE(ahead && now);
-    EXPECT_LT(static_cast<double>(ahead->bytes()), 0.9 * static_cast<double>(now->bytes()));
-    ASSERT_EQ(ahead->tiles().size(), now->tiles().size());
-    TileUnpacker tight;
-    TileUnpacker quick;
-    for (std::size_t index = 0; index < now->tiles().size(); ++index) {
-        const Tile& tile = now->tiles()[index];
-        ASSERT_EQ(ahead->tiles()[index].stored, tile.stored);
-        const Bitmap one = tight.unpack(ahead->tiles()[index]);
-        const Bitmap other = quick.unpack(tile);
-        ASSERT_EQ(std::memcmp(one.pixels(), other.pixels(), one.bytes()), 0) << index;
-    }
 }
 
 }  // namespace
