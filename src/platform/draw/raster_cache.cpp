@@ -22,9 +22,6 @@ constexpr std::size_t kBytesOfAnEntry = 512;
 /// Guesses wait while this many screens' worth of bitmaps are held by those drawing. A guess holds a band of
 /// its piece at a time, a frame's drawing all of it; several at once made the game's peak.
 constexpr double kScreensDrawnAhead = 1;
-/// A frame's bands wait while this many screens' worth of them are being drawn. Each thread that comes free
-/// takes one, and at 3840 x 2160 seven quarters of level 10's panorama layers made the game's peak.
-constexpr double kScreensSharedOut = 1;
 
 std::size_t budgetFor(double screenPixels) {
     const double ordinary = std::min(screenPixels, kFullHd);
@@ -47,11 +44,6 @@ std::size_t RasterCache::bytes() const {
 std::size_t RasterCache::budget() const {
     const Lock lock(mutex_);
     return budgetFor(screenPixels_);
-}
-
-double RasterCache::sharedOutPixels() const {
-    const Lock lock(mutex_);
-    return sharedOut_;
 }
 
 std::vector<RasterCache::RasterPtr> RasterCache::rastersOnScreen() const {
@@ -142,23 +134,6 @@ bool RasterCache::roomToDraw(double pixels) const {
     return drawing_ == 0 || drawing_ + pixels <= kScreensDrawnAhead * screenPixels_;
 }
 
-RasterCache::BandRoom::BandRoom(RasterCache& cache, double pixels) : cache_(cache), pixels_(pixels) {
-    Lock lock(cache_.mutex_);
-    cache_.bandsDrawn_.wait(lock, [&] {
-        return cache_.sharedOut_ == 0 ||
-               cache_.sharedOut_ + pixels_ <= kScreensSharedOut * cache_.screenPixels_;
-    });
-    cache_.sharedOut_ += pixels_;
-}
-
-RasterCache::BandRoom::~BandRoom() {
-    {
-        const Lock lock(cache_.mutex_);
-        cache_.sharedOut_ -= pixels_;
-    }
-    cache_.bandsDrawn_.notify_all();
-}
-
 // The slow steps run without the lock. The entry is safe meanwhile, because `trim` spares busy pieces.
 std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placement, Lock& lock,
                                                         const Spread& spread, Haste haste) {
@@ -179,10 +154,10 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     if (placement.wanted(entry.ink).empty()) return RasterPtr{};
 
     const Rect region = regionFor(placement, entry);
-    // Shared out, each band is drawn by a thread of its own, so they are held at once, up to a screen's
-    // worth. One thread holds a band at a time. Lettering stays on one thread, as a worker that has just
-    // given up its fonts takes a tenth of a second to find them again; it used to be drawn whole there, and
-    // level 10's lettered panorama, seen close on a 3840 x 2160 screen, held 25 MB for each scale of a zoom.
+    // Shared out, each band is drawn by a thread of its own, so they are held all at once. One thread
+    // holds a band at a time. Lettering stays on one thread, as a worker that has just given up its fonts
+    // takes a tenth of a second to find them again; it used to be drawn whole there, and level 10's
+    // lettered panorama, seen close on a 3840 x 2160 screen, held 25 MB for each scale of a zoom.
     const bool together = haste == Haste::Now && !alone(spread) && !piece.first->mentions("<text");
     const int bandRows = bandRowsFor(*piece.first, placement.linear(), region, together);
     const double pixels = together ? areaOf(region) : region.width * std::min(region.height, bandRows + 2.0);
@@ -204,17 +179,11 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
         }
         if (next < count) spread(count - next, [&](std::size_t index) { part(next + index); });
     };
-    const Spread shared = [&](std::size_t count, const std::function<void(std::size_t)>& part) {
-        spread(count, [&](std::size_t index) {
-            const BandRoom room(*this, region.width * (bandRows + 2.0));
-            part(index);
-        });
-    };
     RasterPtr raster;
     try {
         raster = std::make_shared<const Raster>(piece, placement.linear(), region, bandRows,
                                                 haste == Haste::Ahead ? inTurn
-                                                : together            ? shared
+                                                : together            ? spread
                                                                       : serially,
                                                 [&](const std::string& line) { tell(*piece.first, line); });
     } catch (...) {

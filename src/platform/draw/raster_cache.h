@@ -46,8 +46,6 @@ public:
 
     std::size_t bytes() const;
     std::size_t budget() const;
-    /// The pixels of the bands that frames have shared out and that are being drawn now.
-    double sharedOutPixels() const;
     /// The rasters that the last two frames used.
     std::vector<RasterPtr> rastersOnScreen() const;
 
@@ -73,18 +71,6 @@ private:
     bool hurried(const Piece& piece) const;
     /// Whether a guess of this many pixels may begin drawing.
     bool roomToDraw(double pixels) const;
-    /// Held while a band that a frame shares out is drawn; waits until there is room for it.
-    class BandRoom {
-    public:
-        BandRoom(RasterCache& cache, double pixels);
-        BandRoom(const BandRoom&) = delete;
-        BandRoom& operator=(const BandRoom&) = delete;
-        ~BandRoom();
-
-    private:
-        RasterCache& cache_;
-        double pixels_;
-    };
     Rect regionFor(const Placement& placement, const Entry& entry) const;
     bool onScreen(std::uint64_t shown) const;
     void trim(const Raster* made);
@@ -100,8 +86,6 @@ private:
     std::set<Piece> waiting_;  ///< busy, but only with guesses that wait for room to draw
     std::set<Piece> hurried_;  ///< busy, and a frame waits for them
     double drawing_ = 0;       ///< the pixels of the bitmaps being drawn
-    std::condition_variable bandsDrawn_;
-    double sharedOut_ = 0;  ///< the pixels of the bands that frames share out, being drawn
     double screenPixels_ = areaOf(kStageArea);
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;

@@ -4,7 +4,6 @@
 
 #include <future>
 #include <latch>
-#include <thread>
 
 namespace plumwick {
 namespace {
@@ -125,32 +124,6 @@ TEST(RasterCache, AFrameThatWantsAGuessBeingDrawnHasItsBandsSharedOut) {
     const Placement later{placement.piece, Matrix::scaling(6.5, 6.5), screen};
     EXPECT_TRUE(cache.make(later, frames, RasterCache::Haste::Ahead));
     EXPECT_EQ(shared, 0U) << "a guess that no frame waits for is drawn on its own thread";
-}
-
-// A frame that waits for two pieces of most of a screen each has their quarters drawn by all the threads it
-// has, but no more than a screen's worth of bands at once: at 3840 x 2160 those bands made the game's peak.
-TEST(RasterCache, AFrameHasAScreensWorthOfBandsDrawnAtOnce) {
-    const double screen = areaOf(kStageArea);
-    const Spread allAtOnce = [](std::size_t count, const std::function<void(std::size_t)>& part) {
-        std::vector<std::jthread> threads;
-        for (std::size_t index = 0; index < count; ++index)
-            threads.emplace_back([&part, index] { part(index); });
-    };
-    RasterCache cache;
-    auto first = std::async(std::launch::async, [&] { return cache.make(at(dots(), 3.41), allAtOnce); });
-    auto second = std::async(std::launch::async, [&] { return cache.make(at(dots(), 3.41), allAtOnce); });
-    double most = 0;
-    while (first.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
-           second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        most = std::max(most, cache.sharedOutPixels());
-
-    const RasterCache::RasterPtr drawn = first.get();
-    ASSERT_TRUE(drawn);
-    ASSERT_TRUE(second.get());
-    EXPECT_GT(2 * areaOf(drawn->region()), screen) << "together they are more than a screen";
-    EXPECT_GT(most, screen / 2) << "the bands were drawn side by side";
-    EXPECT_LE(most, screen);
-    EXPECT_EQ(cache.sharedOutPixels(), 0);
 }
 
 // A worker that letters finds its fonts again slowly, so a frame's lettering stays on the frame's thread.
