@@ -155,10 +155,9 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
 
     const Rect region = regionFor(placement, entry);
     // Shared out, each band is drawn by a thread of its own, so they are held all at once. One thread
-    // holds a band at a time. Lettering stays on one thread, as a worker that has just given up its fonts
-    // takes a tenth of a second to find them again; it used to be drawn whole there, and level 10's
-    // lettered panorama, seen close on a 3840 x 2160 screen, held 25 MB for each scale of a zoom.
-    const bool together = haste == Haste::Now && !alone(spread) && !piece.first->mentions("<text");
+    // holds a band at a time. Lettering is shared out too: every band lays out all of a piece's texts, and
+    // level 2's ditty box, a close-up of a lettered room, took half a second on one thread at 3840 x 2160.
+    const bool together = haste == Haste::Now && !alone(spread);
     const int bandRows = bandRowsFor(*piece.first, placement.linear(), region, together);
     const double pixels = together ? areaOf(region) : region.width * std::min(region.height, bandRows + 2.0);
     if (haste == Haste::Ahead) {

@@ -126,9 +126,9 @@ TEST(RasterCache, AFrameThatWantsAGuessBeingDrawnHasItsBandsSharedOut) {
     EXPECT_EQ(shared, 0U) << "a guess that no frame waits for is drawn on its own thread";
 }
 
-// A worker that letters finds its fonts again slowly, so a frame's lettering stays on the frame's thread.
-// It is drawn there a band at a time, not whole: a large lettered room held a whole screen's bitmap.
-TEST(RasterCache, LetteringThatAFrameWaitsForIsDrawnOnItsOwnThread) {
+// Every band lays out all of a piece's texts, so a lettered close-up drawn a band at a time on one thread
+// was the slowest tap of all. A frame shares its bands out as it does any other piece's.
+TEST(RasterCache, LetteringThatAFrameWaitsForIsSharedOut) {
     const Rect screen{0, 0, 3840, 2160};
     Piece lettered = dots();
     auto drawing = std::make_shared<Drawing>(*lettered.first);
@@ -143,7 +143,7 @@ TEST(RasterCache, LetteringThatAFrameWaitsForIsDrawnOnItsOwnThread) {
     };
     const RasterCache::RasterPtr raster = cache.make({lettered, Matrix::scaling(7, 7), screen}, frames);
     ASSERT_TRUE(raster);
-    EXPECT_EQ(shared, 0U);
+    EXPECT_GT(shared, 1U);
     EXPECT_GT(raster->region().height, 1000);
 }
 
