@@ -18,14 +18,8 @@ namespace {
 constexpr int kDeepest = 2;         ///< the children of a drawing or a definition, and theirs
 constexpr double kSpare = 2;        ///< pixels of antialiasing beyond a part's ink
 constexpr double kWidestBlur = 90;  ///< as far as the art's blurs spread, in its units
-constexpr int kMeasuringScale = 4;
+constexpr int kMeasuringScale = 16;
 constexpr std::string_view kMark = "plumwick-part-";
-
-/// How many `MeasuringParts` this thread holds.
-int& measurers() {
-    thread_local int held = 0;
-    return held;
-}
 
 /// One element of a drawing's markup or of a definition, at most `kDeepest` deep.
 struct Part {
@@ -212,19 +206,17 @@ public:
     using Found = std::shared_ptr<const Outline>;
     using Owners = std::vector<std::weak_ptr<const std::string>>;
 
-    /// Null while another thread measures it, if this thread may not measure it, or if the text cannot be cut
-    /// into parts.
+    /// Null while another thread measures it, or if the text cannot be cut into parts.
     Found of(const std::string& key, const Owners& owners, std::string_view text, const Drawing& drawing,
              const std::string* definition) {
         {
             const std::lock_guard guard(mutex_);
-            const auto found = known_.find(key);
-            const bool fresh =
-                found == known_.end() ||
-                std::ranges::any_of(found->second.owners, [](const auto& owner) { return owner.expired(); });
-            if (!fresh) return found->second.outline;
-            if (measurers() == 0) return nullptr;
-            known_[key] = {owners, nullptr};
+            auto [entry, fresh] = known_.try_emplace(key);
+            if (!fresh &&
+                std::ranges::any_of(entry->second.owners, [](const auto& owner) { return owner.expired(); }))
+                fresh = true;
+            if (!fresh) return entry->second.outline;
+            entry->second = {owners, nullptr};
             if (++added_ % 64 == 0) {
                 std::erase_if(known_, [](const auto& kept) {
                     return std::ranges::any_of(kept.second.owners,
@@ -438,9 +430,6 @@ private:
 };
 
 }  // namespace
-
-MeasuringParts::MeasuringParts() { ++measurers(); }
-MeasuringParts::~MeasuringParts() { --measurers(); }
 
 std::optional<Culled> culledFor(const Drawing& drawing, const Matrix& toViewport, const Rect& viewport) {
     // Only worth it where most of the drawing is out of sight; a text field's text changes.

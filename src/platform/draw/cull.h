@@ -20,19 +20,8 @@ struct Culled {
 };
 
 /// What of the drawing may be left out of the pixels `viewport` once `toViewport` maps it; nothing if all
-/// of it is wanted, or if it is not worth finding out. Each part of a drawing and of what it shows is
-/// measured once, by a thread that may measure; any thread may call.
+/// of it is wanted, or if it is not worth finding out. The first call for a drawing measures each of its
+/// parts and each part of what it shows, once; any thread may call.
 std::optional<Culled> culledFor(const Drawing& drawing, const Matrix& toViewport, const Rect& viewport);
-
-/// While one lives, this thread may measure the parts of drawings. Measuring a room's parts takes as long as
-/// drawing a band of it a few times over, so it is done by those that draw ahead, and a frame that meets a
-/// drawing not yet measured draws it whole.
-class MeasuringParts {
-public:
-    MeasuringParts();
-    ~MeasuringParts();
-    MeasuringParts(const MeasuringParts&) = delete;
-    MeasuringParts& operator=(const MeasuringParts&) = delete;
-};
 
 }  // namespace plumwick

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/draw/cull.h"
 #include "platform/draw/rasteriser.h"
 #include "platform/draw/workers.h"
 
@@ -175,7 +174,6 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
         std::size_t next = 0;
         for (; next < count && !hurried(piece); ++next) {
             Workers::pitchIn();
-            const MeasuringParts measuring;
             part(next);
         }
         if (next < count) spread(count - next, [&](std::size_t index) { part(next + index); });

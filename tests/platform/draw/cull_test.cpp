@@ -54,9 +54,6 @@ Drawing closeUp() {
 TEST(Cull, ABandOfACloseUpLeavesOutWhatItCannotSee) {
     const Drawing drawing = closeUp();
     const Rect band{0, 0, 1334, 400};
-    // A frame does not stop to measure the parts: the close-up is drawn whole until drawing ahead has.
-    EXPECT_FALSE(culledFor(drawing, {}, band).has_value());
-    const MeasuringParts measuring;
     const auto culled = culledFor(drawing, {}, band);
     ASSERT_TRUE(culled.has_value());
     EXPECT_FALSE(holds(*culled, "#111")) << "a part of a group far off";
@@ -79,7 +76,6 @@ TEST(Cull, ABandOfACloseUpLeavesOutWhatItCannotSee) {
 }
 
 TEST(Cull, KeepsWhatMightBeSeen) {
-    const MeasuringParts measuring;
     const Drawing drawing = closeUp();
     // Most of the room in view: not worth measuring its parts.
     EXPECT_FALSE(culledFor(drawing, Matrix::scaling(1.0 / 6, 1.0 / 6), {0, 0, 1334, 750}).has_value());
@@ -106,7 +102,6 @@ TEST(Cull, KeepsWhatMightBeSeen) {
 // Level 2's ditty box is its room seen six times nearer; each band of it at 3840 x 2160 walked the whole
 // room. With the real art, a band is given a fraction of it, and draws the same pixels.
 TEST(Cull, ARealCloseUpIsDrawnAsItIs) {
-    const MeasuringParts measuring;
     ArtLibrary art(folderReader(PLUMWICK_SOURCE_DIR "/art"));
     const auto view = art.symbol("level2/zoom6");
     const Drawing& room = *view->layers.front().drawing;
