@@ -19,6 +19,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Where each part of a drawing paints, measured beforehand, so that a band of it may leave out what it
+/// cannot see: the parts of its markup, and those of each of its definitions, in the order of `definitions`.
+/// Null where nothing was measured; a part not measured is drawn.
+struct PartInks {
+    using Inks = std::vector<std::optional<Rect>>;
+    std::shared_ptr<const Inks> markup;
+    std::vector<std::shared_ptr<const Inks>> definitions;
+};
+
 /// A piece of picture without moving parts. The stage only carries it to whoever draws.
 struct Drawing {
     std::string source;  ///< the art file, for messages
@@ -26,6 +35,7 @@ struct Drawing {
     std::vector<std::shared_ptr<const std::string>> definitions;  ///< what the markup refers to
     std::optional<std::size_t> textAt;                            ///< where a text field's text goes
     std::optional<Rect> ink;  ///< the box around what it paints, if that was measured beforehand
+    std::shared_ptr<const PartInks> parts;  ///< if they were measured beforehand
 
     /// Whether the markup or anything that it refers to holds the word, such as "<text".
     bool mentions(std::string_view word) const {

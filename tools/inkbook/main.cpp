@@ -1,6 +1,6 @@
-// Measures where every built-in drawing paints and writes the art's ink book, so that the game need not
-// measure them while it is played. Run it after changing the art: `inkbook [ART_FOLDER]`. A book that is
-// out of date only makes the game slower; the art tests say when.
+// Measures where every built-in drawing paints, and each of its parts, and writes the art's ink book, so that
+// the game need not measure them while it is played. Run it after changing the art: `inkbook [ART_FOLDER]`. A
+// book that is out of date only makes the game slower; the art tests say when.
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +12,7 @@
 
 #include "platform/art/art_library.h"
 #include "platform/art/ink_book.h"
+#include "platform/draw/cull.h"
 #include "platform/draw/rasteriser.h"
 #include "tool_main.h"
 
@@ -40,6 +41,32 @@ std::vector<std::string> symbolNames(const fs::path& folder) {
     return names;
 }
 
+// The lines of one drawing: its ink, then its parts' if they are worth it. None if it cannot be drawn.
+std::vector<std::string> linesOf(const Drawing& drawing) {
+    std::vector<std::string> lines;
+    try {
+        lines.push_back(InkBook::lineFor(drawing, measuredInk(drawing, "")));
+    } catch (const StageError&) {
+        return lines;  // drawn live, where the game says what is wrong with it
+    }
+    if (!InkBook::worthCulling(drawing)) return lines;
+    for (std::string& line : InkBook::linesFor(drawing, measuredParts(drawing)))
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+// A room's parts come with each of its close-ups; the book holds them once.
+void write(const fs::path& file, const std::vector<std::vector<std::string>>& drawings) {
+    std::set<std::string_view> keys;
+    std::ofstream book(file);
+    for (const auto& lines : drawings) {
+        for (const std::string& line : lines) {
+            if (keys.insert(std::string_view(line).substr(0, line.find(' '))).second) book << line << '\n';
+        }
+    }
+    if (!book.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
 int run(std::span<char*> arguments) {
     const fs::path folder = arguments.empty() ? fs::path(PLUMWICK_ART_DIR) : fs::path(arguments[0]);
     std::map<std::uint64_t, std::shared_ptr<const Drawing>> drawings;
@@ -60,27 +87,17 @@ int run(std::span<char*> arguments) {
 
     const std::vector<std::pair<std::uint64_t, std::shared_ptr<const Drawing>>> all(drawings.begin(),
                                                                                     drawings.end());
-    std::vector<std::string> lines(all.size());
+    std::vector<std::vector<std::string>> lines(all.size());
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> threads(std::clamp(std::thread::hardware_concurrency(), 1U, 6U));
     for (std::jthread& thread : threads) {
         thread = std::jthread([&] {
-            for (std::size_t index = next++; index < all.size(); index = next++) {
-                try {
-                    lines[index] = InkBook::lineFor(*all[index].second, measuredInk(*all[index].second, ""));
-                } catch (const StageError&) {
-                    // drawn live, where the game says what is wrong with it
-                }
-            }
+            for (std::size_t index = next++; index < all.size(); index = next++)
+                lines[index] = linesOf(*all[index].second);
         });
     }
     threads.clear();
-
-    std::ofstream book(folder / InkBook::kFileName);
-    for (const std::string& line : lines) {
-        if (!line.empty()) book << line << '\n';
-    }
-    if (!book.flush()) throw std::runtime_error("cannot write " + (folder / InkBook::kFileName).string());
+    write(folder / InkBook::kFileName, lines);
     std::cout << lines.size() << " drawings measured\n";
     return 0;
 }

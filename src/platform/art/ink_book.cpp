@@ -88,6 +88,19 @@ std::string written(double number) {
     return {buffer.data(), end};
 }
 
+std::string boxOf(const Rect& box) {
+    return written(box.x) + ' ' + written(box.y) + ' ' + written(box.width) + ' ' + written(box.height);
+}
+
+std::string hexOf(std::uint64_t key) {
+    std::array<char, 17> text{};
+    std::to_chars(text.data(), text.data() + text.size(), key, 16);
+    return text.data();
+}
+
+// Lettering is measured with the fonts of the machine that shows it, which may be other versions.
+constexpr double kLetterSlack = 6;
+
 }  // namespace
 
 InkBook::InkBook(std::string_view text) {
@@ -101,37 +114,76 @@ InkBook::InkBook(std::string_view text) {
 void InkBook::read(std::string_view line) {
     const char* const end = line.data() + line.size();
     std::uint64_t key = 0;
+    std::optional<std::size_t> part;  // for a part's line
     std::array<double, 4> box{};
     auto read = std::from_chars(line.data(), end, key, 16);
+    if (read.ec == std::errc() && read.ptr != end && *read.ptr == '.')
+        read = std::from_chars(read.ptr + 1, end, part.emplace());
     for (double& number : box) {
         if (read.ec != std::errc() || read.ptr == end || *read.ptr != ' ') break;
         read = std::from_chars(read.ptr + 1, end, number);
     }
     const bool finite = std::ranges::all_of(box, [](double number) { return std::isfinite(number); });
     if (read.ec != std::errc() || read.ptr != end || !finite || box[2] < 0 || box[3] < 0) return;
-    ink_[key] = {box[0], box[1], box[2], box[3]};
+    const Rect ink{box[0], box[1], box[2], box[3]};
+    if (!part) {
+        ink_[key] = ink;
+        return;
+    }
+    constexpr std::size_t kMostParts = 1 << 16;
+    if (*part >= kMostParts) return;
+    auto& inks = parts_[key];
+    if (!inks) inks = std::make_shared<Inks>();
+    if (inks->size() <= *part) inks->resize(*part + 1);
+    // Any part may hold lettering, shown through a <use>.
+    (*inks)[*part] = ink.empty() ? ink : ink.grown(kLetterSlack);
 }
 
 std::optional<Rect> InkBook::find(const Drawing& drawing) const {
-    // Lettering is measured with the fonts of the machine that shows it, which may be other versions.
-    constexpr double kLetterSlack = 6;
     if (ink_.empty() || drawing.textAt) return std::nullopt;
-    const auto known = ink_.find(keyOf(drawing));
+    return find(drawing, keyOf(drawing));
+}
+
+void InkBook::fill(Drawing& drawing) const {
+    if ((ink_.empty() && parts_.empty()) || drawing.textAt) return;
+    const std::uint64_t key = keyOf(drawing);
+    drawing.ink = find(drawing, key);
+    if (parts_.empty() || !worthCulling(drawing)) return;
+    auto parts = std::make_shared<PartInks>();
+    parts->markup = partsOf(key);
+    bool any = parts->markup != nullptr;
+    for (const auto& definition : drawing.definitions) {
+        const bool group = definition->starts_with("<g");
+        parts->definitions.push_back(group ? partsOf(keyOf(*definition, drawing.definitions)) : nullptr);
+        any = any || parts->definitions.back();
+    }
+    if (any) drawing.parts = std::move(parts);
+}
+
+std::optional<Rect> InkBook::find(const Drawing& drawing, std::uint64_t key) const {
+    const auto known = ink_.find(key);
     if (known == ink_.end()) return std::nullopt;
     const bool lettered = drawing.mentions("<text");
     return lettered && !known->second.empty() ? known->second.grown(kLetterSlack) : known->second;
 }
 
+std::shared_ptr<const PartInks::Inks> InkBook::partsOf(std::uint64_t key) const {
+    const auto known = parts_.find(key);
+    return known == parts_.end() ? nullptr : known->second;
+}
+
 // The art gives what a drawing refers to ids such as "d12", numbered in the order that the game happened
 // to need them. So the key numbers them afresh, in the order that the drawing itself mentions them.
-std::uint64_t InkBook::keyOf(const Drawing& drawing) {
+std::uint64_t InkBook::keyOf(const Drawing& drawing) { return keyOf(drawing.markup, drawing.definitions); }
+
+std::uint64_t InkBook::keyOf(std::string_view markup, const Definitions& known) {
     std::unordered_map<std::string_view, std::string_view> definitions;
-    for (const auto& text : drawing.definitions) {
+    for (const auto& text : known) {
         if (const auto id = idAt(*text, text->find("id=\""))) definitions.emplace(*id, *text);
     }
     Renumbering renumbering;
     Key key;
-    key.add(renumbering.of(drawing.markup));
+    key.add(renumbering.of(markup));
     for (std::size_t next = 0; next < renumbering.met().size(); ++next) {
         const auto found = definitions.find(renumbering.met()[next]);
         if (found != definitions.end()) key.add(renumbering.of(found->second));
@@ -139,11 +191,31 @@ std::uint64_t InkBook::keyOf(const Drawing& drawing) {
     return key.value();
 }
 
+bool InkBook::worthCulling(const Drawing& drawing) {
+    constexpr std::size_t kLeast = 16 << 10;
+    std::size_t size = drawing.markup.size();
+    for (const auto& definition : drawing.definitions) size += definition->size();
+    return size >= kLeast;
+}
+
 std::string InkBook::lineFor(const Drawing& drawing, const Rect& ink) {
-    std::array<char, 17> key{};
-    std::to_chars(key.data(), key.data() + key.size(), keyOf(drawing), 16);
-    return std::string(key.data()) + ' ' + written(ink.x) + ' ' + written(ink.y) + ' ' + written(ink.width) +
-           ' ' + written(ink.height);
+    return hexOf(keyOf(drawing)) + ' ' + boxOf(ink);
+}
+
+std::vector<std::string> InkBook::linesFor(const Drawing& drawing, const PartInks& parts) {
+    std::vector<std::string> lines;
+    const auto add = [&](std::uint64_t key, const std::shared_ptr<const Inks>& inks) {
+        if (!inks) return;
+        for (std::size_t part = 0; part < inks->size(); ++part) {
+            if ((*inks)[part])
+                lines.push_back(hexOf(key) + '.' + std::to_string(part) + ' ' + boxOf(*(*inks)[part]));
+        }
+    };
+    add(keyOf(drawing), parts.markup);
+    for (std::size_t index = 0; index < drawing.definitions.size() && index < parts.definitions.size();
+         ++index)
+        add(keyOf(*drawing.definitions[index], drawing.definitions), parts.definitions[index]);
+    return lines;
 }
 
 std::vector<std::shared_ptr<const Drawing>> drawingsIn(const Symbol& symbol) {

@@ -204,7 +204,7 @@ void SymbolBuilder::endRun(Draft& draft) {
     if (known == drawings_.end()) {
         const auto drawing =
             std::make_shared<Drawing>(Drawing{draft.symbol.source, run.text, writer_.definitionsFor(run)});
-        if (book_) drawing->ink = book_->find(*drawing);
+        if (book_) book_->fill(*drawing);
         known = drawings_.emplace(drawing->markup, drawing).first;
     }
     draft.symbol.layers.push_back({.frames = draft.runFrames, .drawing = known->second});

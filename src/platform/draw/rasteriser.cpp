@@ -22,6 +22,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/draw/cull.h"
 #include "platform/draw/placement.h"
 #include "platform/draw/spread.h"
 #include "platform/draw/tile.h"
@@ -66,15 +67,17 @@ void countTexts(std::string_view document) {
 // The scale goes into the document and the viewport is only the wanted region: librsvg sizes its
 // buffers by the viewport, so scaling the canvas would make a deep zoom cost seconds. The handle gets no
 // base address, so it can open no file.
-Handle parse(const Drawing& drawing, std::string_view text, const Matrix& m, const RsvgRectangle& viewport) {
-    const std::string_view markup = drawing.markup;
+// A band that sees little of a large drawing is given only what it sees.
+Handle parse(const Drawing& drawing, std::string_view text, const Matrix& m, const RsvgRectangle& viewport,
+             const Culled* culled = nullptr) {
+    const std::string_view markup = culled ? culled->markup : drawing.markup;
     const std::size_t cut = drawing.textAt.value_or(markup.size());
     std::ostringstream svg;
     svg.imbue(std::locale::classic());
     svg.precision(10);
     svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << viewport.width << R"(" height=")"
         << viewport.height << R"("><defs>)";
-    for (const auto& definition : drawing.definitions) svg << *definition;
+    for (const auto& definition : culled ? culled->definitions : drawing.definitions) svg << *definition;
     svg << R"(</defs><g id="ink" transform="matrix()" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' '
         << m.e << ' ' << m.f << ")\">" << markup.substr(0, cut) << escapedForMarkup(text)
         << markup.substr(cut) << "</g></svg>";
@@ -112,7 +115,8 @@ void rasteriseInto(const Bitmap& bitmap, const Drawing& drawing, std::string_vie
                                  std::ceil(region.height / squeeze.y)};
     const Matrix toViewport =
         Matrix::scaling(1 / squeeze.x, 1 / squeeze.y) * Matrix::translation(-region.x, -region.y) * toPixels;
-    const Handle handle = parse(drawing, text, toViewport, viewport);
+    const auto culled = culledFor(drawing, toViewport, {0, 0, viewport.width, viewport.height});
+    const Handle handle = parse(drawing, text, toViewport, viewport, culled ? &*culled : nullptr);
     Complaint complaint(drawing);
     cairo_surface_set_device_scale(bitmap.surface(), squeeze.x, squeeze.y);
     rsvg_handle_render_document(handle.get(), canvasOn(bitmap).get(), &viewport, complaint.slot());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/draw/cull.h"
 #include "platform/draw/rasteriser.h"
 #include "support/inline_art.h"
 
@@ -47,10 +48,67 @@ TEST(InkBook, KnowsADrawingWhateverOrderItsArtWasReadIn) {
     EXPECT_NE(InkBook::keyOf(*left[0]), InkBook::keyOf(*right[0]));
 
     const Rect ink = measuredInk(*left[0], "");
-    const InkBook book(InkBook::lineFor(*left[0], ink) + "\nnot a line\n0 1 2\n1 nan 0 1 1\n" +
-                       InkBook::lineFor(*right[0], {5, 5, -1, 3}));
+    std::string notAPart = InkBook::lineFor(*right[0], {1, 2, 3, 4});
+    notAPart.insert(notAPart.find(' '), ".-1");
+    const InkBook book(InkBook::lineFor(*left[0], ink) + "\nnot a line\n0 1 2\n1 nan 0 1 1\n" + notAPart +
+                       "\n" + InkBook::lineFor(*right[0], {5, 5, -1, 3}));
     EXPECT_EQ(book.find(*leftAgain[0]), ink);
     EXPECT_FALSE(book.find(*rightAgain[0]));
+}
+
+// A room large enough for its parts to be booked, seen near and from afar, with paint of their own so that
+// the art's ids come out in another order in each library.
+std::map<std::string, std::string> roomAndCloseUp() {
+    std::string room = R"svg(<linearGradient id="wood"><stop offset="0" stop-color="#630"/></linearGradient>
+                             <g id="room"><rect width="40" height="40" fill="url(#wood)"/>)svg";
+    for (int column = 0; column < 300; ++column)
+        room += "<rect x=\"" + std::to_string(column * 10) +
+                "\" y=\"100\" width=\"5\" height=\"50\" fill=\"#333\"/>";
+    room += "</g>";
+    return {{"a/room", room},
+            {"a/near", R"svg(<radialGradient id="glow"><stop offset="0" stop-color="#ff0"/></radialGradient>
+                             <circle r="5" fill="url(#glow)"/>
+                             <use href="room.svg#room" transform="scale(6) translate(-900 0)"/>)svg"},
+            {"a/far", R"svg(<use href="room.svg#room"/>)svg"}};
+}
+
+TEST(InkBook, KnowsTheInksOfADrawingsPartsWhateverOrderItsArtWasReadIn) {
+    ArtLibrary nearFirst(inlineArt(roomAndCloseUp()), ArtLibrary::Book::None);
+    const auto nearDrawing = drawingsOf(nearFirst, "a/near");
+    drawingsOf(nearFirst, "a/far");
+    ArtLibrary farFirst(inlineArt(roomAndCloseUp()), ArtLibrary::Book::None);
+    drawingsOf(farFirst, "a/far");
+    const auto nearAgain = drawingsOf(farFirst, "a/near");
+    ASSERT_EQ(nearDrawing.size(), 1);
+    ASSERT_EQ(nearAgain.size(), 1);
+    ASSERT_TRUE(InkBook::worthCulling(*nearDrawing[0]));
+    ASSERT_NE(nearDrawing[0]->definitions, nearAgain[0]->definitions);  // the ids did come out differently
+
+    std::string lines;
+    for (const std::string& line : InkBook::linesFor(*nearDrawing[0], measuredParts(*nearDrawing[0])))
+        lines += line + "\n";
+    Drawing filled = *nearAgain[0];
+    InkBook(lines).fill(filled);
+    const PartInks expected = measuredParts(*nearAgain[0]);
+    ASSERT_TRUE(filled.parts);
+    ASSERT_TRUE(filled.parts->markup);
+    EXPECT_EQ(filled.parts->markup->size(), expected.markup->size());
+    ASSERT_EQ(filled.parts->definitions.size(), expected.definitions.size());
+    int rooms = 0;
+    for (std::size_t index = 0; index < expected.definitions.size(); ++index) {
+        const auto& booked = filled.parts->definitions[index];
+        const auto& measured = expected.definitions[index];
+        ASSERT_EQ(booked == nullptr, measured == nullptr) << index;
+        if (!measured) continue;
+        ++rooms;
+        ASSERT_EQ(booked->size(), measured->size());
+        for (std::size_t part = 0; part < measured->size(); ++part) {
+            ASSERT_TRUE((*booked)[part] && (*measured)[part]);
+            EXPECT_TRUE(covers(*(*booked)[part], *(*measured)[part])) << part;
+            EXPECT_TRUE(covers((*measured)[part]->grown(6.5), *(*booked)[part])) << part;
+        }
+    }
+    EXPECT_EQ(rooms, 1);
 }
 
 TEST(InkBook, GivesLetteringRoomAndLeavesTextFieldsOut) {
@@ -75,6 +133,7 @@ TEST(InkBook, OfTheGameIsUpToDate) {
         for (const auto& drawing : drawingsOf(art, name)) {
             if (drawing->textAt) continue;
             ASSERT_TRUE(drawing->ink) << name << ": run inkbook";
+            EXPECT_TRUE(!InkBook::worthCulling(*drawing) || drawing->parts) << name << ": run inkbook";
             const Rect measured = measuredInk(*drawing, "");
             EXPECT_TRUE(covers(*drawing->ink, measured) && covers(measured.grown(6.5), *drawing->ink))
                 << name;
