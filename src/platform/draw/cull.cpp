@@ -211,7 +211,8 @@ std::optional<Outline> cut(std::string_view text, bool definition) {
 }
 
 /// The outlines of the drawings being drawn, each cut once: cutting a room takes a while, and each band of it
-/// wants it. A text is known by the measures that it came with, and forgotten once they are.
+/// wants it. A drawing's markup is known by its measures; a definition by its text and measures, as the art
+/// library gives a room's close-ups the same text of the room. Each is forgotten once what owns it is.
 class Outlines {
 public:
     using Found = std::shared_ptr<const Outline>;
@@ -219,16 +220,18 @@ public:
     /// `definition` is an index into the drawing's definitions, or -1 for its markup. Null if the text
     /// cannot be cut into parts, or if its parts are not those that were measured.
     Found of(const Drawing& drawing, int definition) {
-        const std::pair key{drawing.parts.get(), definition};
+        const bool markup = definition < 0;
+        const auto& inks = markup ? drawing.parts->markup : drawing.parts->definitions[definition];
+        const std::shared_ptr<const void> owner =
+            markup ? std::shared_ptr<const void>(drawing.parts) : drawing.definitions[definition];
+        const Key key{owner.get(), inks.get()};
         {
             const std::lock_guard guard(mutex_);
             const auto found = known_.find(key);
             if (found != known_.end() && !found->second.owner.expired()) return found->second.outline;
         }
-        const bool markup = definition < 0;
         const std::string_view text =
             markup ? std::string_view(drawing.markup) : std::string_view(*drawing.definitions[definition]);
-        const auto& inks = markup ? drawing.parts->markup : drawing.parts->definitions[definition];
         std::optional<Outline> outline = inks ? cut(text, !markup) : std::nullopt;
         Found made;
         if (outline && outline->parts.size() == inks->size()) {
@@ -239,17 +242,18 @@ public:
         const std::lock_guard guard(mutex_);
         if (++added_ % 64 == 0)
             std::erase_if(known_, [](const auto& kept) { return kept.second.owner.expired(); });
-        known_[key] = {drawing.parts, made};
+        known_[key] = {owner, made};
         return made;
     }
 
 private:
+    using Key = std::pair<const void*, const void*>;
     struct Entry {
-        std::weak_ptr<const PartInks> owner;
+        std::weak_ptr<const void> owner;
         Found outline;
     };
     std::mutex mutex_;
-    std::map<std::pair<const PartInks*, int>, Entry> known_;
+    std::map<Key, Entry> known_;
     std::size_t added_ = 0;
 };
 

@@ -154,11 +154,12 @@ std::optional<RasterCache::RasterPtr> RasterCache::draw(const Placement& placeme
     if (placement.wanted(entry.ink).empty()) return RasterPtr{};
 
     const Rect region = regionFor(placement, entry);
-    // Shared out, each band is drawn by a thread of its own, so they are held all at once. One thread
-    // holds a band at a time. Lettering is shared out too: every band lays out all of a piece's texts, and
-    // level 2's ditty box, a close-up of a lettered room, took half a second on one thread at 3840 x 2160.
+    // Shared out, the bands are drawn by the caller and the workers at once, and this counts them all, as
+    // each thread holds one; one thread alone holds a band at a time. Lettering is shared out too: every
+    // band lays out all of a piece's texts, and level 2's ditty box, a close-up of a lettered room, took
+    // half a second on one thread at 3840 x 2160.
     const bool together = haste == Haste::Now && !alone(spread);
-    const int bandRows = bandRowsFor(*piece.first, placement.linear(), region, together);
+    const int bandRows = bandRowsFor(*piece.first, placement.linear(), region);
     const double pixels = together ? areaOf(region) : region.width * std::min(region.height, bandRows + 2.0);
     if (haste == Haste::Ahead) {
         waiting_.insert(piece);

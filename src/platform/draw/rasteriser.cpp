@@ -189,16 +189,15 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
 }
 
 // A blur reaches across a band's edge, and squeezed text is placed by the whole picture, so those are drawn
-// whole. On one thread the bands of a large picture follow each other, and only one band's bitmap is held
-// at a time: on a large screen, no more than a few megabytes, so that several threads can draw at once.
-int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region, bool together) {
+// whole. Every band is at most a few megabytes, whether one thread draws the bands in turn or several share
+// them out: on a large screen, two shared-out pieces of level 10's camera held six bands of 6.8 MB at once.
+int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region) {
     const int rows = static_cast<int>(region.height);
     const int tileRows = rows / kTileHeight;
     if (areaOf(region) < kPixelsWorthSharing || tileRows < 2 || usesFilter(drawing) ||
         squeezeFor(drawing, toPixels) != Point{1, 1})
         return rows;
     const int quarter = (tileRows + kMostShares - 1) / kMostShares * kTileHeight;
-    if (together) return quarter;
     constexpr double kMostBandBytes = 4 << 20;
     const int fewest = static_cast<int>(kMostBandBytes / (4 * region.width)) / kTileHeight;
     return std::min(quarter, std::max(1, fewest) * kTileHeight);

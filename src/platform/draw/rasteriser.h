@@ -18,9 +18,8 @@ Rect measuredInk(const Drawing& drawing, std::string_view text);
 /// The pixels inside `region` of the drawing as `toPixels` maps it.
 Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& toPixels, const Rect& region);
 
-/// How many rows of a large region may be drawn at a time: whole rows of tiles, or all of them. `together`
-/// says whether the bands are drawn by several threads at once.
-int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region, bool together);
+/// How many rows of a large region may be drawn at a time: whole rows of tiles, or all of them.
+int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region);
 
 /// Hears what a drawing could not do.
 using DrawingTrouble = std::function<void(const std::string& line)>;

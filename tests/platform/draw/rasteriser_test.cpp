@@ -58,6 +58,18 @@ bool paintedAnywhere(const Bitmap& bitmap) {
     return false;
 }
 
+// Several threads hold a band each at once, so a band of a picture as wide as a 4K screen stays a few
+// megabytes: at a quarter of the picture each, two pieces of level 10's camera passed the memory allowed.
+TEST(Raster, ABandOfAWidePictureHoldsAFewMegabytes) {
+    const Drawing wall{.source = "wall.svg",
+                       .markup = R"svg(<rect width="3840" height="2160" fill="#f00"/>)svg"};
+    const Rect region{0, 0, 3840, 2112};
+    const int rows = bandRowsFor(wall, {}, region);
+    EXPECT_EQ(rows % kTileHeight, 0);
+    EXPECT_LE(4.0 * region.width * rows, 4 << 20);
+    EXPECT_GE(rows, 2 * kTileHeight);
+}
+
 // A room-sized picture is drawn in bands by several threads, and each band is cut into tiles apart. Laid
 // together the tiles must be the one picture, and those at a band's edge must hold the row beyond it, or a
 // stretched picture would show a seam there.
@@ -77,7 +89,7 @@ TEST(Raster, ALargeRegionDrawnInBandsIsOnePicture) {
         workers.together(count, part);
     };
     const Rect region{20, 37, 1147, 659};
-    const Raster raster(stripes, {}, region, bandRowsFor(*stripes.first, {}, region, true), spread);
+    const Raster raster(stripes, {}, region, bandRowsFor(*stripes.first, {}, region), spread);
     EXPECT_GT(parts, 1);
 
     const Bitmap picture(1147, 659);
