@@ -189,8 +189,9 @@ Bitmap rasterise(const Drawing& drawing, std::string_view text, const Matrix& to
 }
 
 // A blur reaches across a band's edge, and squeezed text is placed by the whole picture, so those are drawn
-// whole. Every band is at most a few megabytes, whether one thread draws the bands in turn or several share
-// them out: on a large screen, two shared-out pieces of level 10's camera held six bands of 6.8 MB at once.
+// whole. Every band is at most two megabytes, whether one thread draws the bands in turn or several share
+// them out: at 3840 x 2160 up to seven threads hold a band each, and bands of 4 MB took the game's peak
+// memory past 200 MiB while drawing no faster.
 int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& region) {
     const int rows = static_cast<int>(region.height);
     const int tileRows = rows / kTileHeight;
@@ -198,7 +199,7 @@ int bandRowsFor(const Drawing& drawing, const Matrix& toPixels, const Rect& regi
         squeezeFor(drawing, toPixels) != Point{1, 1})
         return rows;
     const int quarter = (tileRows + kMostShares - 1) / kMostShares * kTileHeight;
-    constexpr double kMostBandBytes = 4 << 20;
+    constexpr double kMostBandBytes = 2 << 20;
     const int fewest = static_cast<int>(kMostBandBytes / (4 * region.width)) / kTileHeight;
     return std::min(quarter, std::max(1, fewest) * kTileHeight);
 }

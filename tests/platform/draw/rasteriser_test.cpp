@@ -66,7 +66,7 @@ TEST(Raster, ABandOfAWidePictureHoldsAFewMegabytes) {
     const Rect region{0, 0, 3840, 2112};
     const int rows = bandRowsFor(wall, {}, region);
     EXPECT_EQ(rows % kTileHeight, 0);
-    EXPECT_LE(4.0 * region.width * rows, 4 << 20);
+    EXPECT_LE(4.0 * region.width * rows, 2 << 20);
     EXPECT_GE(rows, 2 * kTileHeight);
 }
 
