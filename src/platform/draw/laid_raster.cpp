@@ -84,14 +84,20 @@ void LaidRaster::paint(cairo_t* canvas, const std::vector<const Tile*>& tiles, T
         }
         return;
     }
-    // Slanting edges cannot be shared out so, and the tiles are joined first.
-    const Bitmap whole(static_cast<int>(raster_->region().width), static_cast<int>(raster_->region().height));
-    const Canvas joined = canvasOn(whole);
+    // Slanting edges cannot be shared out so, and the tiles are joined first: only those that this band
+    // sees, as every band would otherwise hold a bitmap of the whole piece at once.
+    Rect seen;
+    for (const Tile* tile : tiles) seen = seen.united(tile->area);
+    if (seen.empty()) return;
+    const Bitmap part(static_cast<int>(seen.width), static_cast<int>(seen.height));
+    const Canvas joined = canvasOn(part);
+    cairo_translate(joined.get(), -seen.x, -seen.y);
     for (const Tile* tile : tiles) {
         paintPixels(joined.get(), unpacker.unpack(*tile), Matrix::translation(tile->stored.x, tile->stored.y),
                     tile->area, CAIRO_EXTEND_NONE, 1);
     }
-    paintPixels(canvas, whole, toScreen_, extent(), CAIRO_EXTEND_NONE, opacity);
+    paintPixels(canvas, part, toScreen_ * Matrix::translation(seen.x, seen.y), onScreen(seen),
+                CAIRO_EXTEND_NONE, opacity);
 }
 
 }  // namespace plumwick
