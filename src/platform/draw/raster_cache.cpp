@@ -12,7 +12,7 @@ namespace {
 /// only this many: a larger screen's pictures are larger, but a player's machine has no more memory.
 constexpr double kBudgetPerScreenPixel = 25;
 constexpr double kFullHd = 1920.0 * 1080;
-constexpr double kBudgetPerLargerPixel = 4;
+constexpr double kBudgetPerLargerPixel = 3;
 /// Up to this many screens a piece is kept whole, so that it can slide in and out of sight.
 constexpr double kLargestWholePiece = 1.1;
 /// Cairo makes no bitmap with a longer side, however thin.
