@@ -24,7 +24,8 @@ void addRow(const std::string& name, const std::vector<Sample>& samples, const F
     std::vector<double> cold;
     for (const Sample& sample : samples) {
         times.push_back(sample.time.count());
-        if (figures.cold.contains(sample.view)) cold.push_back(figures.cold.at(sample.view).count());
+        if (const auto found = figures.cold.find(sample.view); found != figures.cold.end())
+            cold.push_back(found->second.count());
     }
     const auto row = [times, cold](benchmark::State& state) {
         auto time = times.begin();

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plumwick::bench {
@@ -21,15 +23,16 @@ enum class Kind {
 struct Sample {
     int level;  ///< 0 for the screens around the levels
     Kind kind;
-    std::string view;
+    std::string_view view;  ///< one of `Figures::views`
     Milliseconds time;
 };
 
 struct Figures {
     std::vector<Sample> samples;
-    std::map<std::string, Milliseconds> cold;  ///< by view
-    std::vector<double> peakMiB;               ///< of each round
-    std::vector<double> endMiB;                ///< what is resident at the end of each round
+    std::set<std::string, std::less<>> views;               ///< each named once, however often sampled
+    std::map<std::string, Milliseconds, std::less<>> cold;  ///< by view
+    std::vector<double> peakMiB;                            ///< of each round
+    std::vector<double> endMiB;                             ///< what is resident at the end of each round
 };
 
 /// The most memory that this process has had resident since it began, or since `restartPeak`.

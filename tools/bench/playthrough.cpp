@@ -13,6 +13,8 @@ namespace {
 constexpr Duration kLookAtNewView = 500ms;
 constexpr Duration kBetweenTaps = 150ms;
 constexpr Duration kLoadingScreen = 5s;
+/// A round of all levels takes about 14 000.
+constexpr std::size_t kSamplesARound = 1 << 15;
 
 DriverOptions withEveryLevelOpen(const std::filesystem::path& folder) {
     DriverOptions options{.data = folder};
@@ -33,7 +35,13 @@ bool torchLit(const Stage& stage) {
 
 Playthrough::Playthrough(int width, int height, Mode mode)
     : mode_(mode), driver_(art_, withEveryLevelOpen(saves_.path())), screen_(stage_, width, height) {
-    if (mode_ != Mode::Cold) screen_.draw();
+    if (mode_ != Mode::Cold) {
+        // The first round's samples are kept through the second, whose memory is weighed against the
+        // first's; so their room is taken, and written, before either round begins.
+        figures_.samples.resize(kSamplesARound);
+        figures_.samples.clear();
+        screen_.draw();
+    }
     view_ = view();
     pass(kLoadingScreen);
 }
@@ -136,7 +144,7 @@ void Playthrough::finishFrame(Kind kind, Clock::time_point begun) {
         figures_.cold[view_] = screen_.drawCold();
     if (mode_ == Mode::Cold || !sampling_) return;
     const int level = driver_.level() ? static_cast<int>(game_.field("lev").value_or(0)) : 0;
-    figures_.samples.push_back({level, kind, view_, time});
+    figures_.samples.push_back({level, kind, *figures_.views.insert(view_).first, time});
     if (time > kFramePeriod) std::cerr << "slow: " << time.count() << " ms on " << view_ << "\n";
 }
 
