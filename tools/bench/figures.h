@@ -27,7 +27,14 @@ struct Sample {
     Milliseconds time;
 };
 
+/// Moved, never copied: a copy's samples would name their views in the original's set.
 struct Figures {
+    Figures() = default;
+    Figures(const Figures&) = delete;
+    Figures& operator=(const Figures&) = delete;
+    Figures(Figures&&) = default;
+    Figures& operator=(Figures&&) = default;
+
     std::vector<Sample> samples;
     std::set<std::string, std::less<>> views;               ///< each named once, however often sampled
     std::map<std::string, Milliseconds, std::less<>> cold;  ///< by view
