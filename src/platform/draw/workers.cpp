@@ -41,10 +41,11 @@ private:
 
 }  // namespace
 
-// One for every 1.4 million pixels: three up to 2560 x 1440, six at 3840 x 2160. Never more than half the
-// cores, so that the frame's painters keep theirs.
+// One for every 0.7 million pixels: three up to 1920 x 1200, five at 2560 x 1440, six at 3840 x 2160. Never
+// more than half the cores, so that the frame's painters keep theirs. With three at 2560 x 1440, a room of
+// eleven close-ups was not all drawn in the half second that a player looks at it.
 std::size_t Workers::forDrawing(double screenPixels) {
-    constexpr double kPixelsForEach = 1.4e6;
+    constexpr double kPixelsForEach = 0.7e6;
     constexpr unsigned kMost = 6;
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned least = std::clamp(cores, 2U, 3U);

@@ -71,8 +71,9 @@ TEST(Workers, AWorkerBusyWithALongJobTakesPartsBetweenItsSteps) {
 
 TEST(Workers, ALargerScreenGetsMoreThreadsToDrawButNoMoreThanHalfTheCores) {
     const std::size_t small = Workers::forDrawing(1334.0 * 750);
-    EXPECT_EQ(small, Workers::forDrawing(2560.0 * 1440));
-    EXPECT_GE(Workers::forDrawing(3840.0 * 2160), small);
+    EXPECT_EQ(small, Workers::forDrawing(1920.0 * 1080));
+    EXPECT_GE(Workers::forDrawing(2560.0 * 1440), small);
+    EXPECT_GE(Workers::forDrawing(3840.0 * 2160), Workers::forDrawing(2560.0 * 1440));
     EXPECT_LE(Workers::forDrawing(3840.0 * 2160),
               std::max<std::size_t>(small, std::thread::hardware_concurrency() / 2));
     EXPECT_LE(Workers::forDrawing(1e9), 6U);
