@@ -245,9 +245,9 @@ bool alone(const Spread& spread) {
     return function != nullptr && *function == &serially;
 }
 
-void limitFonts() {
-    constexpr int kMostTexts = 30;
-    if (textsSet() <= kMostTexts) return;
+void limitFonts(std::size_t threads) {
+    constexpr std::size_t kMostTextsInAll = 90;
+    if (static_cast<std::size_t>(textsSet()) <= kMostTextsInAll / std::max<std::size_t>(threads, 1)) return;
     pango_cairo_font_map_set_default(nullptr);
     textsSet() = 0;
 }

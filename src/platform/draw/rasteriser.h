@@ -31,7 +31,9 @@ Bitmap rasteriseAnyway(const Drawing& drawing, std::string_view text, const Matr
                        const Rect& region, const DrawingTrouble& trouble);
 
 /// A thread keeps every size and slant of lettering that it has met, some 10 MiB in the end. This gives them
-/// up once there are many, which makes the next text slow, so it is called between jobs and frames.
-void limitFonts();
+/// up once there are many, which makes the next text slow, so it is called between jobs and frames. Each of
+/// the `threads` that letter at once keeps its own, so the more there are, the sooner each gives them up: all
+/// together keep about what three did, after 30 texts each.
+void limitFonts(std::size_t threads = 3);
 
 }  // namespace plumwick

@@ -25,10 +25,10 @@ void attempt(const Workers::Job& job) {
 /// Does jobs, and tidies the memory that drawing leaves behind.
 class Hand {
 public:
-    void work(const Workers::Job& job) {
+    void work(const Workers::Job& job, std::size_t threads) {
         const auto begun = std::chrono::steady_clock::now();
         attempt(job);
-        limitFonts();
+        limitFonts(threads);
         untidy_ += std::chrono::steady_clock::now() - begun;
         if (untidy_ < kWorkBetweenTidying) return;
         releaseFreePages();
@@ -166,8 +166,9 @@ void Workers::work(const std::stop_token& stop) {
         const Job job = std::move(firstQueue()->front());
         firstQueue()->pop_front();
         ++running_;
+        const std::size_t threads = count_;
         lock.unlock();
-        hand.work(job);
+        hand.work(job, threads);
         lock.lock();
         if (--running_ == 0) changed_.notify_all();
     }
