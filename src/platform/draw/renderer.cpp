@@ -114,7 +114,7 @@ void Renderer::drawAhead(const Stage& stage, const Bitmap& target) {
     }
     if (outlook == outlook_) return;
     outlook_ = std::move(outlook);
-    limitFonts(Workers::forDrawing(areaOf(screen)));
+    limitFonts(workers_.threads());
 
     const std::size_t room = cache_.budget() * 7 / 8;  // what is left once the cache has tidied itself
     const auto allowance = std::make_shared<Allowance>(room);

@@ -65,6 +65,11 @@ void Workers::atLeast(std::size_t threads) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
 
+std::size_t Workers::threads() {
+    const std::lock_guard lock(mutex_);
+    return count_;
+}
+
 void Workers::replace(Urgency urgency, std::deque<Job> jobs) {
     const std::lock_guard lock(mutex_);
     auto& queue = queues_.at(static_cast<std::size_t>(urgency));

@@ -30,6 +30,8 @@ public:
 
     /// From now on there are at least this many threads.
     void atLeast(std::size_t threads);
+    /// How many there are: after a screen shrinks, still as many as the largest wanted.
+    std::size_t threads();
 
     /// Drops the jobs of this urgency that have not begun, and queues these.
     void replace(Urgency urgency, std::deque<Job> jobs);
